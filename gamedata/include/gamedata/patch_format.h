@@ -1,0 +1,55 @@
+#pragma once
+// Patch files (*.rsp): 170-byte entries, each a 13-byte header and the moved
+// player's 157-byte staff record. No file header, no count, no checksum.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "gamedata/staff_record.h"
+
+namespace gamedata {
+
+inline constexpr std::int64_t kPatchHeaderSize = 13;
+inline constexpr std::int64_t kPatchEntrySize = kPatchHeaderSize + kStaffRecordSize;
+inline constexpr std::uint8_t kPatchVersion = 1;
+// What the maker writes as the old club of a player who had none.
+inline constexpr std::int32_t kNoOldClub = -3;
+
+struct PatchHeader {
+  std::uint8_t Version = kPatchVersion;
+  std::int32_t StaffIndex = 0;
+  std::int32_t OldClub = 0;  // negative: he leaves no club
+  std::int32_t NewClub = 0;
+
+  bool operator==(const PatchHeader&) const = default;
+};
+
+struct PatchEntry {
+  PatchHeader Header;
+  StaffRecord Record;
+
+  bool operator==(const PatchEntry&) const = default;
+};
+
+using PatchHeaderBytes = std::array<Byte, kPatchHeaderSize>;
+
+PatchHeaderBytes EncodePatchHeader(const PatchHeader& header);
+PatchHeader DecodePatchHeader(std::span<const Byte, kPatchHeaderSize> bytes);
+
+// Writes one entry at `position` and moves `position` behind it.
+Status WritePatchEntry(RandomAccessFile& file, std::int64_t& position, const PatchHeader& header,
+                       const StaffRecord& record);
+
+// Reads the entry at `position` and moves `position` behind it. An entry cut
+// short by the file's end is reported as damage, never read.
+Result<PatchEntry> ReadPatchEntry(RandomAccessFile& file, std::int64_t& position);
+
+// A patch is damaged unless its length is a whole number of entries.
+Status CheckPatchLength(const std::string& path, std::int64_t length);
+
+// Every entry of a patch file, in file order.
+Result<std::vector<PatchEntry>> ReadPatchFile(RandomAccessFile& file);
+
+}  // namespace gamedata

@@ -1,0 +1,14 @@
+#pragma once
+// The shared game-data library: byte-exact records of the game's files, the
+// patch format, the file layer they are read and written through, and text.
+
+#include "gamedata/bytes.h"
+#include "gamedata/club_record.h"
+#include "gamedata/game_files.h"
+#include "gamedata/memory_file.h"
+#include "gamedata/name_entry.h"
+#include "gamedata/patch_format.h"
+#include "gamedata/random_access_file.h"
+#include "gamedata/result.h"
+#include "gamedata/staff_record.h"
+#include "gamedata/text1252.h"

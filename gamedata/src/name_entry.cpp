@@ -1,0 +1,31 @@
+#include "gamedata/name_entry.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gamedata {
+
+std::size_t NameEntryLength(std::span<const Byte> entry) {
+  const auto text = entry.first(std::min(entry.size(), kNameTextWidth));
+  return static_cast<std::size_t>(std::find(text.begin(), text.end(), Byte{0}) - text.begin());
+}
+
+std::string DecodeNameEntry(std::span<const Byte> entry) {
+  const auto text = entry.first(NameEntryLength(entry));
+  return std::string(text.begin(), text.end());
+}
+
+Result<std::string> ReadNameEntry(RandomAccessFile& file, std::int64_t index) {
+  auto length = file.Length();
+  if (!length) return length.error();
+  const std::int64_t offset = index * kNameEntrySize;
+  if (auto inside = CheckRecordInside(file.Path(), *length, offset, kNameEntrySize, "Name entry", index);
+      !inside) {
+    return inside.error();
+  }
+  std::array<Byte, kNameTextWidth> text{};
+  if (auto read = file.ReadAt(offset, text); !read) return read.error();
+  return DecodeNameEntry(text);
+}
+
+}  // namespace gamedata

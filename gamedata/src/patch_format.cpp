@@ -1,0 +1,75 @@
+#include "gamedata/patch_format.h"
+
+namespace gamedata {
+
+PatchHeaderBytes EncodePatchHeader(const PatchHeader& header) {
+  PatchHeaderBytes bytes{};
+  bytes[0] = header.Version;
+  PutInt32(bytes, 1, header.StaffIndex);
+  PutInt32(bytes, 5, header.OldClub);
+  PutInt32(bytes, 9, header.NewClub);
+  return bytes;
+}
+
+PatchHeader DecodePatchHeader(std::span<const Byte, kPatchHeaderSize> bytes) {
+  PatchHeader header;
+  header.Version = bytes[0];
+  header.StaffIndex = GetInt32(bytes, 1);
+  header.OldClub = GetInt32(bytes, 5);
+  header.NewClub = GetInt32(bytes, 9);
+  return header;
+}
+
+Status WritePatchEntry(RandomAccessFile& file, std::int64_t& position, const PatchHeader& header,
+                       const StaffRecord& record) {
+  std::array<Byte, kPatchEntrySize> bytes{};
+  const auto head = EncodePatchHeader(header);
+  const auto body = EncodeStaffRecord(record);
+  std::copy(head.begin(), head.end(), bytes.begin());
+  std::copy(body.begin(), body.end(), bytes.begin() + kPatchHeaderSize);
+  if (auto written = file.WriteAt(position, bytes); !written) return written;
+  position += kPatchEntrySize;
+  return Ok();
+}
+
+Result<PatchEntry> ReadPatchEntry(RandomAccessFile& file, std::int64_t& position) {
+  auto length = file.Length();
+  if (!length) return length.error();
+  if (position < 0 || position > *length || *length - position < kPatchEntrySize) {
+    return FileError{file.Path(), "is damaged: its last entry is incomplete (the file is " +
+                                      std::to_string(*length) + " bytes long, entries are 170 bytes)"};
+  }
+  std::array<Byte, kPatchEntrySize> bytes{};
+  if (auto read = file.ReadAt(position, bytes); !read) return read.error();
+  const std::span<const Byte> all(bytes);
+  PatchEntry entry;
+  entry.Header = DecodePatchHeader(all.first<kPatchHeaderSize>());
+  entry.Record = DecodeStaffRecord(all.subspan<kPatchHeaderSize, kStaffRecordSize>());
+  position += kPatchEntrySize;
+  return entry;
+}
+
+Status CheckPatchLength(const std::string& path, std::int64_t length) {
+  if (length % kPatchEntrySize != 0) {
+    return FileError{path, "is damaged: it is " + std::to_string(length) +
+                               " bytes long, which is not a whole number of 170-byte entries"};
+  }
+  return Ok();
+}
+
+Result<std::vector<PatchEntry>> ReadPatchFile(RandomAccessFile& file) {
+  auto length = file.Length();
+  if (!length) return length.error();
+  if (auto whole = CheckPatchLength(file.Path(), *length); !whole) return whole.error();
+  std::vector<PatchEntry> entries;
+  entries.reserve(static_cast<std::size_t>(*length / kPatchEntrySize));
+  std::int64_t position = 0;
+  while (position < *length) {
+    auto entry = ReadPatchEntry(file, position);
+    if (!entry) return entry.error();
+    entries.push_back(*entry);
+  }
+  return entries;
+}
+
+}  // namespace gamedata

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "gamedata/records.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace gamedata;
+using testsupport::Bytes;
+using testsupport::TempFolder;
+
+template <std::size_t N>
+std::array<Byte, N> Pattern(int kind, unsigned seed) {
+  std::array<Byte, N> bytes{};
+  std::mt19937 random(seed);
+  for (std::size_t i = 0; i < N; ++i) {
+    switch (kind) {
+      case 0: bytes[i] = 0x00; break;
+      case 1: bytes[i] = 0xFF; break;
+      case 2: bytes[i] = static_cast<Byte>(i); break;
+      case 3: bytes[i] = static_cast<Byte>(i % 2 ? 0x80 : 0x7F); break;
+      default: bytes[i] = static_cast<Byte>(random()); break;
+    }
+  }
+  return bytes;
+}
+
+TEST(RecordCodecs, DecodeThenEncodeGivesBackEveryByte) {
+  for (int kind = 0; kind < 5; ++kind) {
+    for (unsigned seed = 1; seed <= (kind == 4 ? 200u : 1u); ++seed) {
+      const auto staff = Pattern<kStaffRecordSize>(kind, seed);
+      EXPECT_EQ(EncodeStaffRecord(DecodeStaffRecord(staff)), staff) << "pattern " << kind << " seed " << seed;
+      const auto club = Pattern<kClubRecordSize>(kind, seed);
+      EXPECT_EQ(EncodeClubRecord(DecodeClubRecord(club)), club) << "pattern " << kind << " seed " << seed;
+      const auto header = Pattern<kPatchHeaderSize>(kind, seed);
+      EXPECT_EQ(EncodePatchHeader(DecodePatchHeader(header)), header) << "pattern " << kind;
+    }
+  }
+}
+
+TEST(RecordCodecs, FieldsSitAtTheirOffsets) {
+  StaffBytes staff{};
+  staff[0] = 0x2F, staff[1] = 0x03;                                      // StaffId 815
+  staff[4] = 0x02;                                                       // first name 2
+  staff[8] = 0xFE, staff[9] = 0xFF, staff[10] = 0xFF, staff[11] = 0xFF;  // second name -2
+  staff[12] = 0x00, staff[13] = 0x01;                                    // common name 256
+  staff[57] = 0x57;                                                      // club 87
+  staff[61] = 'x', staff[156] = 'y';
+  const auto r = DecodeStaffRecord(staff);
+  EXPECT_EQ(r.StaffId, 815);
+  EXPECT_EQ(r.FirstNameIndex, 2);
+  EXPECT_EQ(r.SecondNameIndex, -2);
+  EXPECT_EQ(r.CommonNameIndex, 256);
+  EXPECT_EQ(r.ClubIndex, 87);
+  EXPECT_EQ(r.Text61.front(), 'x');
+  EXPECT_EQ(r.Text61.back(), 'y');
+
+  staff[57] = staff[58] = staff[59] = staff[60] = 0xFF;
+  EXPECT_EQ(DecodeStaffRecord(staff).ClubIndex, -1);
+
+  ClubBytes club{};
+  club[4] = 'N', club[55] = 'z';
+  club[215] = 0x69;                                                          // slot 0 = 105
+  club[215 + 4 * 50] = 0xFF, club[216 + 4 * 50] = 0xFF, club[217 + 4 * 50] = 0xFF, club[218 + 4 * 50] = 0xFF;
+  club[215 + 4 * 60] = 0x07;                                                 // slot 60 = 7
+  const auto c = DecodeClubRecord(club);
+  EXPECT_EQ(c.ClubName.front(), 'N');
+  EXPECT_EQ(c.ClubName.back(), 'z');
+  EXPECT_EQ(c.SquadSlots[0], 105);
+  EXPECT_EQ(c.SquadSlots[50], -1);
+  EXPECT_EQ(c.SquadSlots[60], 7);
+}
+
+TEST(RecordCodecs, ShorterClubNameIsFilledWithBlanks) {
+  ClubRecord club;
+  club.ClubName.fill('\0');
+  AssignClubName(club, "No Team");
+  EXPECT_EQ(std::string(club.ClubName.begin(), club.ClubName.end()), "No Team" + std::string(45, ' '));
+  AssignClubName(club, std::string(60, 'L'));
+  EXPECT_EQ(std::string(club.ClubName.begin(), club.ClubName.end()), std::string(52, 'L'));
+}
+
+// Files of recognisable bytes: byte at offset i holds i % 251.
+Bytes Counting(std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<Byte>(i % 251);
+  return bytes;
+}
+
+TEST(RecordFiles, RecordsAreReadAtTheirPositions) {
+  // Record 2 of each file: staff at byte 314, club at 1162, name entry at 120.
+  MemoryFile staff("staff.dat", Counting(157 * 4));
+  auto s = ReadStaffRecord(staff, 2);
+  ASSERT_TRUE(s.ok());
+  EXPECT_EQ(EncodeStaffRecord(*s)[0], 314 % 251);
+
+  MemoryFile clubs("club.dat", Counting(581 * 4));
+  auto c = ReadClubRecord(clubs, 2);
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(c->Bytes0[0], 1162 % 251);
+
+  Bytes names = testsupport::NameFileBytes({"Zero", "One", "Smith", "Jones"});
+  names[120 + 5] = 0;  // NUL after Smith, then other bytes behind it
+  names[120 + 6] = 'X';
+  MemoryFile nameFile("names.dat", names);
+  auto n = ReadNameEntry(nameFile, 2);
+  ASSERT_TRUE(n.ok());
+  EXPECT_EQ(*n, "Smith");
+}
+
+TEST(RecordFiles, NameEntryEndsAtTheFirstNulAmongFiftyBytes) {
+  struct Case {
+    std::string name;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"Smith", "Smith"},
+      {"", ""},
+      {std::string(49, 'a'), std::string(49, 'a')},
+      {std::string(50, 'b'), std::string(50, 'b')},  // no NUL: all 50 bytes, never 51
+  };
+  for (const auto& c : cases) {
+    Bytes entry = testsupport::NameFileBytes({c.name});
+    MemoryFile file("names.dat", entry);
+    auto read = ReadNameEntry(file, 0);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(*read, c.expected);
+  }
+}
+
+TEST(RecordFiles, RecordsOutsideTheFileAreErrorsNotPartialData) {
+  // A 600-byte club.dat holds one whole record; its last 19 bytes are no record.
+  MemoryFile clubs("club.dat", Counting(600));
+  EXPECT_EQ(ClubRecordCount(600), 1);
+  EXPECT_TRUE(ReadClubRecord(clubs, 0).ok());
+  const auto clubOne = ReadClubRecord(clubs, 1);
+  ASSERT_FALSE(clubOne.ok());
+  EXPECT_NE(clubOne.error().Describe().find("club.dat"), std::string::npos);
+  EXPECT_NE(clubOne.error().problem.find("outside"), std::string::npos);
+  EXPECT_FALSE(ReadClubRecord(clubs, -1).ok());
+
+  MemoryFile staff("staff.dat", Counting(157 * 2 + 100));
+  EXPECT_TRUE(ReadStaffRecord(staff, 1).ok());
+  EXPECT_FALSE(ReadStaffRecord(staff, 2).ok());
+  EXPECT_FALSE(ReadStaffRecord(staff, -1).ok());
+  EXPECT_FALSE(ReadStaffRecord(staff, std::int64_t{1} << 40).ok());
+  EXPECT_FALSE(WriteStaffRecord(staff, 2, StaffRecord{}).ok());
+  EXPECT_EQ(staff.Bytes(), Counting(157 * 2 + 100)) << "a refused write changes nothing";
+
+  MemoryFile names("names.dat", Counting(100));
+  EXPECT_TRUE(ReadNameEntry(names, 0).ok());
+  EXPECT_FALSE(ReadNameEntry(names, 1).ok());
+}
+
+TEST(RecordFiles, WritingClubThreeLeavesItsTailAndTheNextRecordAlone) {
+  const Bytes before = Counting(581 * 5);
+  MemoryFile clubs("club.dat", before);
+  auto club = ReadClubRecord(clubs, 3);
+  ASSERT_TRUE(club.ok());
+  club->SquadSlots[0] = -1;
+  club->SquadSlots[50] = 1234;
+  ASSERT_TRUE(WriteClubRecord(clubs, 3, *club).ok());
+
+  const Bytes& after = clubs.Bytes();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const bool inSlot0 = i >= 581 * 3 + 215 && i < 581 * 3 + 219;
+    const bool inSlot50 = i >= 581 * 3 + 415 && i < 581 * 3 + 419;
+    if (!inSlot0 && !inSlot50) {
+      ASSERT_EQ(after[i], before[i]) << "byte " << i << " changed";
+    }
+  }
+  auto reread = ReadClubRecord(clubs, 3);
+  EXPECT_EQ(*reread, *club);
+}
+
+TEST(RecordFiles, StaffRecordRoundTripsThroughADiskFile) {
+  TempFolder folder;
+  const std::string path = folder.File("staff.dat");
+  testsupport::WriteBytes(path, Counting(157 * 3));
+  auto file = DiskFileSystem().Open(path, OpenMode::ReadWrite);
+  ASSERT_TRUE(file.ok());
+  auto record = ReadStaffRecord(**file, 1);
+  ASSERT_TRUE(record.ok());
+  record->ClubIndex = 87;
+  ASSERT_TRUE(WriteStaffRecord(**file, 1, *record).ok());
+  ASSERT_TRUE((*file)->Flush().ok());
+  file->reset();
+
+  const Bytes after = testsupport::ReadBytes(path);
+  Bytes expected = Counting(157 * 3);
+  expected[157 + 57] = 0x57, expected[157 + 58] = 0, expected[157 + 59] = 0, expected[157 + 60] = 0;
+  EXPECT_EQ(after, expected);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "gamedata/text1252.h"
+
+namespace {
+
+using namespace gamedata;
+
+TEST(Text1252, UpperCaseFollowsTheCodePage) {
+  struct Case {
+    std::string lower;
+    std::string upper;
+  };
+  const std::vector<Case> cases = {
+      {"northam rovers", "NORTHAM ROVERS"},
+      {"\xE9", "\xC9"},  // é É
+      {"\xF8", "\xD8"},  // ø Ø
+      {"\x9A", "\x8A"},  // š Š
+      {"\x9C", "\x8C"},  // œ Œ
+      {"\x9E", "\x8E"},  // ž Ž
+      {"\xFF", "\x9F"},  // ÿ Ÿ
+      {"\xF7", "\xF7"},  // ÷ has no upper case
+      {"\xDF", "\xDF"},  // ß stays
+      {"\xB5", "\xB5"},  // µ stays
+      {"1-2 \xC9", "1-2 \xC9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UpperCp1252(c.lower), c.upper) << c.lower;
+}
+
+TEST(Text1252, EveryByteSurvivesTheTripThroughUtf8) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Text1252, KnownCharactersConvert) {
+  struct Case {
+    std::string cp1252;
+    std::string utf8;
+  };
+  const std::vector<Case> cases = {
+      {"Jos\xE9", "Jos\xC3\xA9"},
+      {"\x80", "\xE2\x82\xAC"},  // euro sign
+      {"\x8A", "\xC5\xA0"},      // Š
+      {"\x9F", "\xC5\xB8"},      // Ÿ
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
+    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
+  }
+}
+
+TEST(Text1252, UnmappableOrMalformedUtf8BecomesQuestionMarks) {
+  EXPECT_EQ(Utf8ToCp1252("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK character
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");               // cut sequence
+  EXPECT_EQ(Utf8ToCp1252("\xFF" "x"), "?x");
+  EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");     // emoji
+}
+
+}  // namespace
