@@ -1,0 +1,48 @@
+#pragma once
+// Carries a patch file out, in place, on the game's club.dat and staff.dat.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "applier/entry_plan.h"
+#include "applier/show_message.h"
+#include "gamedata/records.h"
+
+namespace applier {
+
+enum class PatchOutcome {
+  Completed,        // the whole patch was consumed; refused entries showed their messages
+  VersionRejected,  // an entry of another version was met and reported: the program is to end
+  NotStarted,       // a missing, unwritable or damaged file was reported; nothing was changed
+  StoppedByFile,    // a read or write failed part-way; the message says how far the run got
+};
+
+// What became of one entry, for callers that list the run entry by entry.
+struct EntryReport {
+  std::int64_t number = 0;  // 1 for the first entry of the file
+  gamedata::PatchHeader header;
+  std::int32_t recordStaffId = 0;  // StaffId of the record the entry carries
+  EntryFate fate = EntryFate::Moved;
+  int oldSlot = -1;  // for a Moved entry: the slot cleared in the old club, -1 if he had none
+  int newSlot = -1;  // for a Moved entry: the slot filled in the new club
+};
+
+struct PatchRunOptions {
+  // Where the files are opened: the disk, an in-memory overlay for a dry run,
+  // or a test double.
+  gamedata::FileSystem& files = gamedata::DiskFileSystem();
+  // Told about each entry once it has been handled, after its message if any.
+  std::function<void(const EntryReport&)> onEntry;
+};
+
+// The applier's Apply: the patch `patchName` in `folder`, on folder/data/club.dat
+// and folder/data/staff.dat.
+PatchOutcome CarryOutPatch(const std::string& folder, const std::string& patchName, const ShowMessage& showMessage,
+                           const PatchRunOptions& options = {});
+
+// The same run for a patch file that may lie anywhere.
+PatchOutcome CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
+                               const ShowMessage& showMessage, const PatchRunOptions& options = {});
+
+}  // namespace applier

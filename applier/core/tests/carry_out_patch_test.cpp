@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+#include "patch_fixture.h"
+
+namespace appliertest {
+namespace {
+
+using applier::EntryFate;
+using applier::Message;
+using applier::PatchOutcome;
+using testsupport::TempFolder;
+
+constexpr std::size_t kSquadBytesBegin = 215;
+constexpr std::size_t kSquadBytesEnd = 215 + 4 * gamedata::kSquadSlotsUsed;
+
+// `count` taken slots holding staff indexes from `first` on.
+std::vector<std::int32_t> Taken(int count, std::int32_t first = 500) {
+  std::vector<std::int32_t> squad(static_cast<std::size_t>(count));
+  std::iota(squad.begin(), squad.end(), first);
+  return squad;
+}
+
+std::vector<std::int32_t> With(std::vector<std::int32_t> squad, std::size_t slot, std::int32_t value) {
+  squad.resize(std::max(squad.size(), slot + 1), gamedata::kEmptySlot);
+  squad[slot] = value;
+  return squad;
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::vector<std::int32_t>> squads;
+  std::vector<PatchEntry> entries;
+  PatchOutcome outcome;
+  std::vector<Message> messages;
+  std::vector<EntryFate> fates;
+  std::vector<std::vector<std::int32_t>> squadsAfter;  // slots 0 to 50, padded with -1
+  std::vector<std::size_t> recordsWritten;             // entries whose record staff.dat must now hold
+  std::function<void(testsupport::GameFiles&)> tweak = nullptr;
+};
+
+const std::vector<std::int32_t> kA = {0, 1, 2};
+const std::vector<std::int32_t> kB = {3, 4};
+
+std::vector<Case> Cases() {
+  using enum EntryFate;
+  const auto full = Taken(51);
+  return {
+      {"empty patch", {kA, kB}, {}, PatchOutcome::Completed, {}, {}, {kA, kB}, {}},
+      {"moves a player", {kA, kB}, {Entry(1, 0, 1)}, PatchOutcome::Completed, {}, {Moved}, {{0, -1, 2}, {3, 4, 1}}, {0}},
+      {"version 0 first", {kA, kB}, {Entry(1, 0, 1, 0)}, PatchOutcome::VersionRejected,
+       {applier::VersionMessage(0)}, {VersionRejected}, {kA, kB}, {}},
+      {"version 2 third, after two carried out", {kA, kB},
+       {Entry(1, 0, 1), Entry(3, 1, 0), Entry(2, 0, 1, 2), Entry(0, 0, 1)}, PatchOutcome::VersionRejected,
+       {applier::VersionMessage(2)}, {Moved, Moved, VersionRejected}, {{0, 3, 2}, {-1, 4, 1}}, {0, 1}},
+      {"old club -3 touches no old club", {kA, kB}, {Entry(5, -3, 0)}, PatchOutcome::Completed, {}, {Moved},
+       {{0, 1, 2, 5}, kB}, {0}},
+      {"old club 0 is a real club", {kA, kB}, {Entry(0, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
+       {{-1, 1, 2}, {3, 4, 0}}, {0}},
+      {"found in slot 50", {With(Taken(50), 50, 7), kB}, {Entry(7, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
+       {Taken(50), {3, 4, 7}}, {0}},
+      {"two slots of the old club: only the lower is cleared", {{1, 4, 1}, {3}}, {Entry(1, 0, 1)},
+       PatchOutcome::Completed, {}, {Moved}, {{-1, 4, 1}, {3, 1}}, {0}},
+      {"only -1 in slot 50", {kA, Taken(50)}, {Entry(2, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
+       {{0, 1}, With(Taken(50), 50, 2)}, {0}},
+      {"-1 only in slots 51 to 60: squad full, nothing changes", {kA, full}, {Entry(2, 0, 1)},
+       PatchOutcome::Completed, {applier::SquadFullMessage(2)}, {SquadFull}, {kA, full}, {},
+       [](testsupport::GameFiles& game) {
+         for (std::size_t s = 51; s < 61; ++s) game.clubs[1].SquadSlots[s] = -1;
+       }},
+      {"-2 counts as taken", {kA, {-2, 3}}, {Entry(2, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
+       {{0, 1}, {-2, 3, 2}}, {0}},
+      {"already listed: passed over silently, the next entry is carried out", {kA, {1, 3}},
+       {Entry(1, 0, 1), Entry(2, 0, 1)}, PatchOutcome::Completed, {}, {AlreadyListed, Moved},
+       {{0, 1}, {1, 3, 2}}, {1}},
+      {"same old and new club: lowest free slot", {{0, -1, 2}}, {Entry(2, 0, 0)}, PatchOutcome::Completed, {},
+       {Moved}, {{0, 2}}, {0}},
+      {"same old and new club, his own slot is the lowest free", {{0, 1, 2}}, {Entry(1, 0, 0)},
+       PatchOutcome::Completed, {}, {Moved}, {{0, 1, 2}}, {0}},
+      {"not in the old squad: refused, the next entry follows", {kA, kB}, {Entry(5, 0, 1), Entry(2, 0, 1)},
+       PatchOutcome::Completed, {applier::NotInSquadMessage(5)}, {NotInOldSquad, Moved}, {{0, 1}, {3, 4, 2}}, {1}},
+      {"staff ids differ: refused whole, both clubs unchanged", {kA, kB},
+       {{{1, 3, 1, 0}, PatchRecord(99, 0)}, Entry(0, 0, 1)}, PatchOutcome::Completed,
+       {applier::StaffIdMismatchMessage()}, {StaffIdMismatch, Moved}, {{-1, 1, 2}, {3, 4, 0}}, {1}},
+      {"squad full: the old club keeps him", {kA, full}, {Entry(2, 0, 1)}, PatchOutcome::Completed,
+       {applier::SquadFullMessage(2)}, {SquadFull}, {kA, full}, {}},
+      {"a later entry sees what an earlier one wrote", {kA, kB}, {Entry(1, 0, 1), Entry(1, 1, 0)},
+       PatchOutcome::Completed, {}, {Moved, Moved}, {{0, 1, 2}, kB}, {0, 1}},
+  };
+}
+
+class CarryOutPatchCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CarryOutPatchCases, ChangesExactlyWhatTheEntriesSay) {
+  const Case& c = GetParam();
+  TempFolder folder;
+  auto game = MakeGame(c.squads);
+  if (c.tweak) c.tweak(game);
+  testsupport::WriteGame(folder.Path(), game);
+  testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes(c.entries));
+  const auto before = testsupport::SnapshotFolder(folder.Path());
+  const Bytes clubBefore = testsupport::ReadBytes(folder.DataFile("club.dat"));
+  Bytes staffExpected = testsupport::ReadBytes(folder.DataFile("staff.dat"));
+
+  const RunResult run = Apply(folder.Path(), "Patch.rsp");
+
+  EXPECT_EQ(run.outcome, c.outcome);
+  EXPECT_EQ(run.messages, c.messages);
+  std::vector<EntryFate> fates;
+  for (const auto& report : run.reports) fates.push_back(report.fate);
+  EXPECT_EQ(fates, c.fates);
+
+  const Bytes clubAfter = testsupport::ReadBytes(folder.DataFile("club.dat"));
+  ASSERT_EQ(clubAfter.size(), clubBefore.size());
+  std::vector<std::vector<std::int32_t>> expectedSlots;
+  for (const auto& squad : c.squadsAfter) expectedSlots.push_back(Slots(squad));
+  EXPECT_EQ(UsedSlots(clubAfter), expectedSlots);
+  for (std::size_t i = 0; i < clubAfter.size(); ++i) {
+    const std::size_t inRecord = i % gamedata::kClubStride;
+    if (inRecord >= kSquadBytesBegin && inRecord < kSquadBytesEnd) continue;
+    ASSERT_EQ(clubAfter[i], clubBefore[i]) << "club.dat byte " << i << " outside slots 0 to 50 changed";
+  }
+
+  for (const std::size_t e : c.recordsWritten) {
+    const auto record = gamedata::EncodeStaffRecord(c.entries[e].Record);
+    std::copy(record.begin(), record.end(),
+              staffExpected.begin() + c.entries[e].Header.StaffIndex * gamedata::kStaffRecordSize);
+  }
+  EXPECT_EQ(testsupport::ReadBytes(folder.DataFile("staff.dat")), staffExpected);
+
+  auto after = testsupport::SnapshotFolder(folder.Path());
+  std::erase_if(after, [](const auto& file) { return file.first.ends_with("club.dat") || file.first.ends_with("staff.dat"); });
+  auto expectedOthers = before;
+  std::erase_if(expectedOthers, [](const auto& file) { return file.first.ends_with("club.dat") || file.first.ends_with("staff.dat"); });
+  EXPECT_EQ(after, expectedOthers) << "only club.dat and staff.dat may change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CarryOutPatchCases, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST(CarryOutPatch, MovedEntriesReportTheirSlots) {
+  TempFolder folder;
+  testsupport::WriteGame(folder.Path(), MakeGame({{0, 1, 2}, {3, -1, 4}}));
+  testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(2, 0, 1), Entry(7, -3, 0)}));
+  const RunResult run = Apply(folder.Path(), "Patch.rsp");
+  ASSERT_EQ(run.reports.size(), 2u);
+  EXPECT_EQ(run.reports[0].number, 1);
+  EXPECT_EQ(run.reports[0].oldSlot, 2);
+  EXPECT_EQ(run.reports[0].newSlot, 1);
+  EXPECT_EQ(run.reports[1].number, 2);
+  EXPECT_EQ(run.reports[1].oldSlot, -1);
+  EXPECT_EQ(run.reports[1].newSlot, 2);
+}
+
+// The second run meets the squads the first one left: a player who left a club
+// is no longer in it; one who had none is already in his new squad.
+TEST(CarryOutPatch, ApplyingTheSamePatchTwice) {
+  TempFolder folder;
+  testsupport::WriteGame(folder.Path(), MakeGame({kA, kB}));
+  testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1), Entry(7, -3, 0)}));
+  ASSERT_EQ(Apply(folder.Path(), "Patch.rsp").messages.size(), 0u);
+  const auto afterFirst = testsupport::SnapshotFolder(folder.Path());
+
+  const RunResult second = Apply(folder.Path(), "Patch.rsp");
+  EXPECT_EQ(second.outcome, PatchOutcome::Completed);
+  EXPECT_EQ(second.messages, std::vector<Message>{applier::NotInSquadMessage(1)});
+  ASSERT_EQ(second.reports.size(), 2u);
+  EXPECT_EQ(second.reports[1].fate, EntryFate::AlreadyListed);
+  EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), afterFirst);
+}
+
+}  // namespace
+}  // namespace appliertest

@@ -1,0 +1,62 @@
+#include "patch_fixture.h"
+
+namespace appliertest {
+
+gamedata::StaffRecord PatchRecord(std::int32_t staffIndex, std::int32_t newClub) {
+  auto record = testsupport::MakeStaff(staffIndex, staffIndex, staffIndex, staffIndex, newClub);
+  record.Bytes26.fill(0x99);
+  return record;
+}
+
+PatchEntry Entry(std::int32_t staffIndex, std::int32_t oldClub, std::int32_t newClub, std::uint8_t version) {
+  return {{version, staffIndex, oldClub, newClub}, PatchRecord(staffIndex, newClub)};
+}
+
+Bytes PatchBytes(const std::vector<PatchEntry>& entries) {
+  gamedata::MemoryFile file("patch", {});
+  std::int64_t position = 0;
+  for (const auto& entry : entries) {
+    if (!gamedata::WritePatchEntry(file, position, entry.Header, entry.Record)) throw std::runtime_error("patch");
+  }
+  return file.Bytes();
+}
+
+testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& squads, int players) {
+  testsupport::GameFiles game;
+  game.firstNames = {"Ann", "Bo"};
+  game.secondNames = {"Cole", "Dunn"};
+  game.commonNames = {"", "Ace"};
+  for (std::size_t c = 0; c < squads.size(); ++c) {
+    game.clubs.push_back(testsupport::MakeClub("Club " + std::to_string(c), squads[c]));
+  }
+  for (int i = 0; i < players; ++i) game.players.push_back(testsupport::MakeStaff(i, i % 2, i % 2, i % 2, 0));
+  return game;
+}
+
+RunResult Apply(const std::string& folder, const std::string& name, gamedata::FileSystem& files) {
+  RunResult result;
+  const applier::ShowMessage record = [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
+    result.messages.push_back({text, title, icon});
+  };
+  result.outcome = applier::CarryOutPatch(
+      folder, name, record,
+      {.files = files, .onEntry = [&](const applier::EntryReport& report) { result.reports.push_back(report); }});
+  return result;
+}
+
+std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile) {
+  std::vector<std::vector<std::int32_t>> clubs;
+  for (std::size_t offset = 0; offset + gamedata::kClubStride <= clubFile.size(); offset += gamedata::kClubStride) {
+    const auto record = gamedata::DecodeClubRecord(
+        std::span<const gamedata::Byte, gamedata::kClubRecordSize>(clubFile.data() + offset, gamedata::kClubRecordSize));
+    clubs.emplace_back(record.SquadSlots.begin(), record.SquadSlots.begin() + gamedata::kSquadSlotsUsed);
+  }
+  return clubs;
+}
+
+std::vector<std::int32_t> Slots(std::vector<std::int32_t> squad) {
+  squad.resize(gamedata::kSquadSlotsUsed, gamedata::kEmptySlot);
+  return squad;
+}
+
+}  // namespace appliertest

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "patch_fixture.h"
+#include "program_runner.h"
+
+namespace rosterpatchtest {
+namespace {
+
+using appliertest::Entry;
+using appliertest::PatchBytes;
+using testsupport::TempFolder;
+
+struct UsageCase {
+  std::string arguments;
+  int exitCode;
+  std::string start;  // what its output (stdout for 0, stderr otherwise) starts with
+};
+
+TEST(RosterpatchUsage, WrongUsageExits64AndHelpPrintsUsage) {
+  const UsageCase cases[] = {
+      {"", 64, "rosterpatch: no command given\nusage: rosterpatch show PATCH [--game DIR]\n"},
+      {"--help", 0, "usage: rosterpatch show PATCH [--game DIR]\n"},
+      {"check Patch.rsp -h", 0, "usage: "},
+      {"frobnicate Patch.rsp", 64, "rosterpatch: unknown command frobnicate\nusage: "},
+      {"apply", 64, "rosterpatch: apply needs a patch file\nusage: "},
+      {"show Patch.rsp --game", 64, "rosterpatch: --game needs a folder\nusage: "},
+      {"check Patch.rsp --force", 64, "rosterpatch: unknown option --force\nusage: "},
+      {"show a.rsp b.rsp", 64, "rosterpatch: too many arguments\nusage: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProgramRun run = RunProgram(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    const std::string& printed = c.exitCode == 0 ? run.out : run.err;
+    EXPECT_TRUE(printed.starts_with(c.start)) << printed;
+    EXPECT_TRUE((c.exitCode == 0 ? run.err : run.out).empty());
+  }
+}
+
+struct ExitCase {
+  const char* name;
+  testsupport::Bytes patch;
+  int exitCode;
+  bool changesFiles;     // apply changes a game file
+  std::string applyErr;  // "{patch}" stands for the patch's path
+};
+
+std::string WithPatchPath(std::string text, const std::string& path) {
+  if (const auto at = text.find("{patch}"); at != std::string::npos) text.replace(at, 7, path);
+  return text;
+}
+
+TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
+  const ExitCase cases[] = {
+      {"every entry carried out", PatchBytes({Entry(1, 0, 1), Entry(7, -3, 0)}), 0, true, ""},
+      {"an entry refused with a message", PatchBytes({Entry(5, 0, 1), Entry(2, 0, 1)}), 1, true,
+       "Can not execute\nPlayer 5does\nnot play in the clubindicated by the patch.This version can not move him.\n"
+       "Sorry.\n"},
+      {"an entry passed over without a message", PatchBytes({Entry(3, -3, 1)}), 1, false, ""},
+      {"an entry of another version", PatchBytes({Entry(1, 0, 1), Entry(2, 0, 1, 2), Entry(0, 0, 1)}), 2, true,
+       "Wrong Version!\nWrong Rosterstamp version. Contact\nauthor for the latest version.\n"
+       "See README.TXT for details.\nApplied  1 changes.\n"},
+      {"a damaged patch", testsupport::Bytes(169, 1), 3, false,
+       "Patch not applied\n{patch}: is damaged: it is 169 bytes long, which is not a whole number of 170-byte "
+       "entries\nThe patch was not applied; nothing was changed.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    testsupport::WriteGame(folder.Path(), appliertest::MakeGame({{0, 1, 2}, {3, 4}}));
+    testsupport::WriteBytes(folder.File("Patch.rsp"), c.patch);
+    const auto before = testsupport::SnapshotFolder(folder.Path());
+    const std::string arguments = "'" + folder.File("Patch.rsp") + "' --game '" + folder.Path() + "'";
+
+    const ProgramRun check = RunProgram("check " + arguments);
+    EXPECT_EQ(check.exitCode, c.exitCode);
+    EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before) << "check changes no file";
+
+    const ProgramRun apply = RunProgram("apply " + arguments);
+    EXPECT_EQ(apply.exitCode, c.exitCode);
+    EXPECT_EQ(apply.err, WithPatchPath(c.applyErr, folder.File("Patch.rsp")));
+    EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()) != before, c.changesFiles);
+  }
+}
+
+TEST(RosterpatchCheckAndApply, AMissingGameFolderDoesNothingAndCreatesNothing) {
+  TempFolder folder;
+  testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1)}));
+  for (const char* command : {"check", "apply"}) {
+    const ProgramRun run = RunProgram(std::string(command) + " Patch.rsp --game game", folder.Path());
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "Patch not applied\ngame/data: is no folder: the game's files are expected there\n"
+                       "The patch was not applied; nothing was changed.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("game")));
+  }
+}
+
+TEST(RosterpatchCheck, TellsWhatEachEntryWouldDoInTheCurrentFolder) {
+  TempFolder folder;
+  testsupport::WriteGame(folder.Path(), appliertest::MakeGame({{0, 1, 2}, {3, 4}}));
+  testsupport::WriteBytes(folder.File("Patch.rsp"),
+                          PatchBytes({Entry(1, 0, 1), Entry(5, 0, 1), Entry(3, -3, 1), Entry(7, -3, 0),
+                                      Entry(1, 1, 0, 0)}));
+  const ProgramRun run = RunProgram("check Patch.rsp", folder.Path());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "entry 1: moves player 1 from club 0 slot 1 to club 1 slot 2\n"
+            "entry 2: passed over, showing \"Can not execute\":\n"
+            "    Player 5does\n"
+            "    not play in the clubindicated by the patch.This version can not move him.\n"
+            "    Sorry.\n"
+            "entry 3: passed over without a message: club 1 already lists player 3\n"
+            "entry 4: moves player 7 (no old club) to club 0 slot 1\n"
+            "entry 5: stops the run, showing \"Wrong Version!\":\n"
+            "    Wrong Rosterstamp version. Contact\n"
+            "    author for the latest version.\n"
+            "    See README.TXT for details.\n"
+            "    Applied  4 changes.\n"
+            "check: 2 carried out, 2 passed over, then stopped at an entry of another version; no file was "
+            "changed.\n");
+}
+
+TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
+  TempFolder folder;
+  auto game = appliertest::MakeGame({{0, 1, 2}, {3, 4}});
+  game.firstNames = {"Ann", "Jos\xE9"};
+  game.clubs[1] = testsupport::MakeClub("M\xFCnster   ", {3, 4});
+  testsupport::WriteGame(folder.Path(), game);
+  testsupport::WriteBytes(folder.File("Patch.rsp"),
+                          PatchBytes({Entry(1, 0, 1), Entry(0, -3, 7), Entry(5, 1, 0, 2)}));
+
+  const ProgramRun plain = RunProgram("show Patch.rsp", folder.Path());
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.out,
+            "entry 1: version 1, staff index 1, staff id 1, old club 0, new club 1\n"
+            "entry 2: version 1, staff index 0, staff id 0, old club -3, new club 7\n"
+            "entry 3: version 2, staff index 5, staff id 5, old club 1, new club 0\n");
+
+  // Names by the indexes of the record the patch carries; an index outside its
+  // file (name 5, club 7) gives the empty text.
+  const ProgramRun named = RunProgram("show Patch.rsp --game .", folder.Path());
+  EXPECT_EQ(named.exitCode, 0);
+  EXPECT_EQ(named.err, "");
+  EXPECT_EQ(named.out,
+            "entry 1: version 1, staff index 1, staff id 1, old club 0, new club 1, player \"Jos\xC3\xA9 'Ace' Dunn\", "
+            "from \"Club 0\" to \"M\xC3\xBCnster\"\n"
+            "entry 2: version 1, staff index 0, staff id 0, old club -3, new club 7, player \"Ann Cole\", "
+            "from no club to \"\"\n"
+            "entry 3: version 2, staff index 5, staff id 5, old club 1, new club 0, player \" \", "
+            "from \"M\xC3\xBCnster\" to \"Club 0\"\n");
+
+  const ProgramRun damaged = RunProgram("show data/club.dat", folder.Path());
+  EXPECT_EQ(damaged.exitCode, 3);
+  EXPECT_TRUE(damaged.err.starts_with("Patch not shown\ndata/club.dat: is damaged")) << damaged.err;
+}
+
+}  // namespace
+}  // namespace rosterpatchtest
