@@ -1,0 +1,50 @@
+#pragma once
+// What the maker's logic asks of its window. The Qt window implements it;
+// tests give a recording fake. The logic calls nothing else of the window.
+//
+// Texts: game text (club rows, found rows, search criteria) is Windows-1252
+// bytes, converted at the window's edge; status texts, message texts and paths
+// are UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace maker {
+
+enum class StatusColour { Red, Blue };  // RGB 255,0,0 while working; RGB 0,0,255 when done
+enum class MessageIcon { Information, Exclamation };
+
+// The four criterion boxes of the player search.
+struct SearchCriteria {
+  std::string FirstName;
+  std::string SecondName;
+  std::string CommonName;
+  std::string Club;
+
+  bool operator==(const SearchCriteria&) const = default;
+};
+
+class MakerWindow {
+ public:
+  virtual ~MakerWindow() = default;
+
+  // Dir1 and File1 show this folder.
+  virtual void ShowFolder(const std::string& folder) = 0;
+  virtual void SetBusyPointer(bool busy) = 0;
+  virtual void SetStatusColour(StatusColour colour) = 0;
+  virtual void SetStatusText(std::string_view text) = 0;
+  // Handles pending window events; any command that arrives meanwhile is
+  // refused by the logic (CommandResult::Refused) until the running one ends.
+  virtual void ProcessEvents() = 0;
+  virtual void ClearClubRows() = 0;
+  virtual void AddClubRow(std::string_view text) = 0;
+  virtual void ClearFoundRows() = 0;
+  virtual void AddFoundRow(std::string_view text) = 0;
+  // The criterion boxes as they read now; the search reads them again after
+  // each pause for events, so an edit made during a search takes effect.
+  virtual SearchCriteria ReadSearchCriteria() = 0;
+  // A modal box with one OK button; returns when the user has closed it.
+  virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+};
+
+}  // namespace maker

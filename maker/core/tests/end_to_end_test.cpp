@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "demo_game.h"
+#include "maker_fixture.h"
+
+namespace {
+
+using namespace gamedata;
+using maker::CommandResult;
+using makertest::Int32At;
+using testsupport::Bytes;
+
+TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouched) {
+  testsupport::TempFolder folder;
+  demogame::DemoGameOptions options;
+  options.players = 1500;  // more than the squads hold, so some have no club
+  ASSERT_TRUE(demogame::WriteDemoGame(folder.Path(), options).ok());
+  const auto gameBefore = testsupport::SnapshotFolder(folder.Path());
+  const Bytes staff = testsupport::ReadBytes(folder.DataFile(kStaffFile));
+
+  makertest::RecordingWindow window;
+  maker::Maker maker(window);
+  ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
+  EXPECT_EQ(window.clubRows.size(), 48u);
+  EXPECT_EQ(window.clubRows[47], "Free Agents");
+  EXPECT_EQ(maker.NoTeamIndex(), 47);
+  EXPECT_EQ(maker.PlayerMax(), 1500);  // the marker starts record 1500, which stays blank
+
+  // A squad player moves to club 5.
+  ASSERT_EQ(maker.ShowSquad(0), CommandResult::Done);
+  ASSERT_GT(maker.FoundCount(), 0);
+  const std::int32_t squadPlayer = maker.FoundIndex()[0];
+  EXPECT_EQ(maker.SetListMode(false, "Display Squad", "Transfer To Club").ListMode, 1);
+  ASSERT_EQ(maker.AddTransfer(0, 5), CommandResult::Done);
+
+  // A player without a club, found by the search, moves to club 7.
+  window.criteria.Club = "No Team";
+  ASSERT_EQ(maker.SearchPlayers("2"), CommandResult::Done);
+  ASSERT_EQ(maker.FoundCount(), 2);
+  const std::int32_t freeAgent = maker.FoundIndex()[0];
+  ASSERT_EQ(maker.AddTransfer(0, 7), CommandResult::Done);
+
+  // The squad player moves on from 5 to 9; his old squad still lists him.
+  ASSERT_EQ(maker.ShowSquad(0), CommandResult::Done);
+  ASSERT_EQ(maker.FoundIndex()[0], squadPlayer);
+  ASSERT_EQ(maker.AddTransfer(0, 9), CommandResult::Done);
+
+  ASSERT_EQ(maker.WritePatchFile(folder.Path(), "Patch.rsp"), CommandResult::Done);
+  EXPECT_TRUE(window.messages.empty());
+
+  // Read the patch byte by byte, without the library's patch reader.
+  const Bytes patch = testsupport::ReadBytes(folder.File("Patch.rsp"));
+  ASSERT_EQ(patch.size(), 3u * 170);
+  struct Expected {
+    std::int32_t staff, oldClub, newClub, finalClub;
+  };
+  const Expected entries[] = {
+      {squadPlayer, 0, 5, 9}, {freeAgent, -3, 7, 7}, {squadPlayer, 5, 9, 9}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i));
+    const std::size_t at = 170 * i;
+    EXPECT_EQ(patch[at], 1);
+    EXPECT_EQ(Int32At(patch, at + 1), entries[i].staff);
+    EXPECT_EQ(Int32At(patch, at + 5), entries[i].oldClub);
+    EXPECT_EQ(Int32At(patch, at + 9), entries[i].newClub);
+    const std::size_t record = static_cast<std::size_t>(entries[i].staff) * 157;
+    for (std::size_t b = 0; b < 157; ++b) {
+      if (b >= 57 && b < 61) continue;
+      ASSERT_EQ(patch[at + 13 + b], staff[record + b]) << "record byte " << b;
+    }
+    EXPECT_EQ(Int32At(patch, at + 13 + 57), entries[i].finalClub);
+  }
+
+  // The game's files are exactly as they were; the patch is the only new file.
+  auto gameAfter = testsupport::SnapshotFolder(folder.Path());
+  std::erase_if(gameAfter, [](const auto& file) { return file.first == "Patch.rsp"; });
+  EXPECT_EQ(gameAfter, gameBefore);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "maker_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace makertest {
+
+using testsupport::MakeClub;
+using testsupport::MakeStaff;
+
+testsupport::GameFiles LeagueGame() {
+  testsupport::GameFiles game;
+  // Each file ends with an entry that the load never reads.
+  game.firstNames = {"Unread0", "Unread1", "Tom", "Carlos", "Anna", "Jo", "Last"};
+  game.secondNames = {"Hale", "Dawson", "Ellison", "Sondberg", "Ramos", "Last"};
+  game.commonNames = {"", "Carlito", "Last"};
+  game.clubs = {MakeClub("Northam Rovers", {0, 6}), MakeClub("Eastwick Town", {1, 7}), MakeClub("Westby United"),
+                MakeClub("Southgate Town"), MakeClub("Norbury Athletic")};
+  game.players = {MakeStaff(0, 2, 0, 0, 0),  MakeStaff(1, 3, 4, 1, 1), MakeStaff(2, 4, 1, 0, -1),
+                  MakeStaff(3, 5, 2, 0, 2),  MakeStaff(4, 2, 3, 0, 3), MakeStaff(5, 4, 0, 0, -5),
+                  MakeStaff(6, 5, 1, 0, 0),  MakeStaff(7, 2, 2, 0, 1), MakeStaff(8, 3, 4, 0, 2),
+                  MakeStaff(9, 4, 3, 0, 3)};
+  return game;
+}
+
+LoadedGame::LoadedGame(const testsupport::GameFiles& game) {
+  testsupport::WriteGame(folder.Path(), game);
+  EXPECT_EQ(maker.LoadDatabase(folder.Path()), maker::CommandResult::Done);
+  window.log.clear();
+}
+
+std::vector<std::int32_t> FoundStaff(const maker::Maker& maker) {
+  const auto index = maker.FoundIndex();
+  return {index.begin(), index.begin() + maker.FoundCount()};
+}
+
+std::int32_t Int32At(const testsupport::Bytes& bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes.at(offset + i)) << (8 * i);
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace makertest

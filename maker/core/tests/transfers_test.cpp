@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "maker_fixture.h"
+
+namespace {
+
+using namespace gamedata;
+using maker::CommandResult;
+using makertest::Int32At;
+using makertest::LeagueGame;
+using makertest::LoadedGame;
+using testsupport::Bytes;
+
+// Lists every player (all boxes empty) so found row r is staff index r.
+void ListEveryone(makertest::RecordingWindow& window, maker::Maker& maker) {
+  window.criteria = {};
+  ASSERT_EQ(maker.SearchPlayers("20"), CommandResult::Done);
+}
+void ListEveryone(LoadedGame& game) { ListEveryone(game.window, game.maker); }
+
+TEST(Transfers, EachTransferRecordsTheClubHeLeavesAndMovesHimInMemory) {
+  LoadedGame game(LeagueGame());  // NoTeamIndex 4
+  auto& maker = game.maker;
+  ListEveryone(game);
+  ASSERT_EQ(maker.AddTransfer(0, 3), CommandResult::Done);  // club 0 to 3
+  ASSERT_EQ(maker.AddTransfer(2, 1), CommandResult::Done);  // had no club: -3
+  ASSERT_EQ(maker.AddTransfer(3, 4), CommandResult::Done);  // to the no-team club...
+  ASSERT_EQ(maker.AddTransfer(3, 0), CommandResult::Done);  // ...so he leaves none
+  ASSERT_EQ(maker.AddTransfer(6, 0), CommandResult::Done);  // to the club he is in
+  const std::vector<PatchHeader> expected = {
+      {1, 0, 0, 3}, {1, 2, kNoOldClub, 1}, {1, 3, 2, 4}, {1, 3, kNoOldClub, 0}, {1, 6, 0, 0}};
+  ASSERT_EQ(maker.TransferCount(), 5);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(maker.Transfers()[i], expected[i]) << i;
+  EXPECT_EQ(maker.Players()[0].ClubIndex, 3);
+  EXPECT_EQ(maker.Players()[2].ClubIndex, 1);
+  EXPECT_EQ(maker.Players()[3].ClubIndex, 0);
+  // Nothing else changes: no squad, no row, no message.
+  EXPECT_EQ(maker.Clubs()[0].SquadSlots[0], 0);
+  EXPECT_EQ(maker.FoundCount(), 11);
+  EXPECT_TRUE(game.window.messages.empty());
+}
+
+TEST(Transfers, FiftyOneFitAndTheFiftySecondIsRefused) {
+  LoadedGame game(LeagueGame());
+  auto& maker = game.maker;
+  ListEveryone(game);
+  for (int i = 0; i < 51; ++i) ASSERT_EQ(maker.AddTransfer(i % 10, i % 4), CommandResult::Done) << i;
+  EXPECT_EQ(maker.TransferCount(), 51);
+  EXPECT_EQ(maker.Transfers()[50], (PatchHeader{1, 0, 0, 2}));  // player 0 was last moved to club 0 (i = 40)
+  const auto clubBefore = maker.Players()[5].ClubIndex;
+  EXPECT_EQ(maker.AddTransfer(5, 0), CommandResult::Failed);
+  EXPECT_EQ(maker.TransferCount(), 51);
+  EXPECT_EQ(maker.Players()[5].ClubIndex, clubBefore);
+  ASSERT_EQ(game.window.messages.size(), 1u);
+  EXPECT_NE(game.window.messages[0].text.find("full"), std::string::npos);
+}
+
+TEST(Transfers, WithoutASelectedPlayerOrClubNothingChanges) {
+  LoadedGame game(LeagueGame());
+  auto& maker = game.maker;
+  EXPECT_EQ(maker.AddTransfer(0, 1), CommandResult::Failed);  // the found list is empty
+  ListEveryone(game);
+  const std::pair<std::optional<std::int32_t>, std::optional<std::int32_t>> cases[] = {
+      {std::nullopt, 1}, {11, 1}, {-1, 1}, {0, std::nullopt}, {0, 5}, {0, -1}};
+  for (const auto& [foundRow, clubRow] : cases) EXPECT_EQ(maker.AddTransfer(foundRow, clubRow), CommandResult::Failed);
+  EXPECT_EQ(maker.TransferCount(), 0);
+  EXPECT_EQ(maker.Players()[0].ClubIndex, 0);
+  EXPECT_EQ(game.window.messages.size(), 7u);
+}
+
+// The bytes of staff record k as staff.dat holds them.
+Bytes StaffBytesAt(const Bytes& staff, std::int32_t k) {
+  const auto at = staff.begin() + k * kStaffRecordSize;
+  return Bytes(at, at + kStaffRecordSize);
+}
+
+TEST(PatchFile, HoldsEveryTransferWithThePlayersRecordAsItIsNow) {
+  LoadedGame game(LeagueGame());
+  auto& maker = game.maker;
+  const Bytes staff = testsupport::ReadBytes(game.folder.DataFile(kStaffFile));
+  const std::string path = game.folder.File("Patch.rsp");
+  testsupport::WriteBytes(path, Bytes(1000, 0x55));  // a longer file of the same name
+  ListEveryone(game);
+  ASSERT_EQ(maker.AddTransfer(1, 0), CommandResult::Done);  // A (1) to B (0)
+  ASSERT_EQ(maker.AddTransfer(1, 2), CommandResult::Done);  // B to C (2)
+  ASSERT_EQ(maker.AddTransfer(5, 3), CommandResult::Done);  // no club to 3
+  ASSERT_EQ(maker.WritePatchFile(game.folder.Path(), "Patch.rsp"), CommandResult::Done);
+  EXPECT_TRUE(game.window.messages.empty());
+
+  const Bytes patch = testsupport::ReadBytes(path);
+  ASSERT_EQ(patch.size(), 3u * 170);
+  struct Entry {
+    std::int32_t staff, oldClub, newClub, clubNow;
+  };
+  const Entry entries[] = {{1, 1, 0, 2}, {1, 0, 2, 2}, {5, -3, 3, 3}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t at = 170 * i;
+    EXPECT_EQ(patch[at], 1);
+    EXPECT_EQ(Int32At(patch, at + 1), entries[i].staff);
+    EXPECT_EQ(Int32At(patch, at + 5), entries[i].oldClub);
+    EXPECT_EQ(Int32At(patch, at + 9), entries[i].newClub);
+    // The record as read from staff.dat, only its club changed to the latest one.
+    Bytes expected = StaffBytesAt(staff, entries[i].staff);
+    for (std::size_t b = 0; b < 4; ++b) expected[57 + b] = static_cast<Byte>(entries[i].clubNow >> (8 * b));
+    EXPECT_EQ(Bytes(patch.begin() + static_cast<std::ptrdiff_t>(at + 13), patch.begin() + static_cast<std::ptrdiff_t>(at + 170)), expected)
+        << "entry " << i;
+  }
+  EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
+
+  // A second patch holds every transfer since start again.
+  ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);
+  ASSERT_EQ(maker.WritePatchFile(game.folder.Path(), "Second.rsp"), CommandResult::Done);
+  const Bytes second = testsupport::ReadBytes(game.folder.File("Second.rsp"));
+  ASSERT_EQ(second.size(), 4u * 170);
+  EXPECT_TRUE(std::equal(patch.begin() + 170, patch.end(), second.begin() + 170));  // same records now
+}
+
+TEST(PatchFile, WithNoTransfersNothingIsWritten) {
+  LoadedGame game(LeagueGame());
+  const std::string path = game.folder.File("Patch.rsp");
+  testsupport::WriteBytes(path, Bytes(340, 0x42));
+  const auto before = testsupport::SnapshotFolder(game.folder.Path());
+  EXPECT_EQ(game.maker.WritePatchFile(game.folder.Path(), "Patch.rsp"), CommandResult::Done);
+  EXPECT_EQ(game.maker.WritePatchFile(game.folder.Path(), "New.rsp"), CommandResult::Done);
+  EXPECT_EQ(testsupport::SnapshotFolder(game.folder.Path()), before);
+  EXPECT_TRUE(game.window.messages.empty());
+}
+
+// The disk, except that writes or the final rename can be made to fail.
+class FaultyFileSystem final : public FileSystem {
+ public:
+  bool failWrites = false;
+  bool failRename = false;
+
+  Result<std::unique_ptr<RandomAccessFile>> Open(const std::string& path, OpenMode mode) override {
+    auto file = DiskFileSystem().Open(path, mode);
+    if (!file || !failWrites) return file;
+    return std::unique_ptr<RandomAccessFile>(std::make_unique<FailingWrites>(std::move(*file)));
+  }
+  Status Rename(const std::string& from, const std::string& to) override {
+    if (failRename) return FileError{to, "cannot be replaced: the disk refused"};
+    return DiskFileSystem().Rename(from, to);
+  }
+  Status Remove(const std::string& path) override { return DiskFileSystem().Remove(path); }
+  bool IsFolder(const std::string& path) override { return DiskFileSystem().IsFolder(path); }
+
+ private:
+  // Takes the first entry, then runs out of room.
+  class FailingWrites final : public RandomAccessFile {
+   public:
+    explicit FailingWrites(std::unique_ptr<RandomAccessFile> file) : file_(std::move(file)) {}
+    const std::string& Path() const override { return file_->Path(); }
+    Result<std::int64_t> Length() override { return file_->Length(); }
+    Status ReadAt(std::int64_t offset, std::span<Byte> out) override { return file_->ReadAt(offset, out); }
+    Status WriteAt(std::int64_t offset, std::span<const Byte> data) override {
+      if (offset >= kPatchEntrySize) return FileError{Path(), "cannot be written: No space left on device"};
+      return file_->WriteAt(offset, data);
+    }
+    Status Flush() override { return file_->Flush(); }
+
+   private:
+    std::unique_ptr<RandomAccessFile> file_;
+  };
+};
+
+struct WriteFault {
+  const char* what;
+  std::string folderBelowGame;  // the folder File1 shows, below the game folder
+  std::string name;
+  bool failWrites, failRename;
+  std::string reason;  // part of the message
+};
+
+TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
+  const WriteFault faults[] = {
+      {"empty name", "", "", false, false, "no name"},
+      {"name of a folder", "", "data", false, false, "is a folder"},
+      {"missing folder", "gone", "Patch.rsp", false, false, "folder does not exist"},
+      {"disk full", "", "Patch.rsp", true, false, "No space left on device"},
+      {"rename refused", "", "Patch.rsp", false, true, "the disk refused"},
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    testsupport::TempFolder folder;
+    testsupport::WriteGame(folder.Path(), LeagueGame());
+    const std::string patchFolder = fault.folderBelowGame.empty() ? folder.Path() : folder.File(fault.folderBelowGame);
+    testsupport::WriteBytes(folder.File("Patch.rsp"), Bytes(170, 0x42));  // the previous patch
+    makertest::RecordingWindow window;
+    FaultyFileSystem files;
+    maker::Maker maker(window, files);
+    ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
+    ListEveryone(window, maker);
+    ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);
+    ASSERT_EQ(maker.AddTransfer(1, 2), CommandResult::Done);
+    const auto before = testsupport::SnapshotFolder(folder.Path());
+    files.failWrites = fault.failWrites;
+    files.failRename = fault.failRename;
+
+    EXPECT_EQ(maker.WritePatchFile(patchFolder, fault.name), CommandResult::Failed);
+    ASSERT_EQ(window.messages.size(), 1u);
+    const auto& message = window.messages[0];
+    EXPECT_EQ(message.icon, maker::MessageIcon::Exclamation);
+    EXPECT_NE(message.text.find(gamedata::JoinPath(patchFolder, fault.name)), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find(fault.reason), std::string::npos) << message.text;
+    // The old patch is whole and no half-written file is left behind.
+    EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);
+    EXPECT_EQ(maker.TransferCount(), 2);
+  }
+}
+
+}  // namespace
