@@ -1,0 +1,82 @@
+#include "applier/form1.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+
+#include "windowkit/file_list_box.h"
+#include "windowkit/message_box.h"
+#include "windowkit/twips.h"
+#include "windowkit/window_icon.h"
+
+namespace applier {
+namespace {
+
+std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+const windowkit::IconDesign kIcon{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0), QChar('S')};
+
+}  // namespace
+
+Form1::Form1(const QString& programFolder, std::function<void()> endProgram, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      endProgram_(std::move(endProgram)) {
+  setObjectName("Form1");
+  setWindowTitle("Rosterstamp v.0.5");
+  setWindowIcon(windowkit::DrawWindowIcon(kIcon));
+
+  // Made first, so the file list comes first in the tab order.
+  FileBox = new windowkit::FileListBox("*.rsp", this);
+  FileBox->setObjectName("FileBox");
+  FileBox->setToolTip("Choose a PatchFile");
+
+  cmdApply = new QPushButton("Apply", this);
+  cmdApply->setObjectName("cmdApply");
+  cmdApply->setToolTip("Apply PatchFile to current .DAT-files");
+  cmdApply->setEnabled(false);
+  setTabOrder(FileBox, cmdApply);
+
+  PlaceControls();
+  connect(FileBox, &windowkit::FileListBox::fileSelected, this, &Form1::FileBox_Click);
+  connect(cmdApply, &QPushButton::clicked, this, &Form1::cmdApply_Click);
+  Form_Load(programFolder);
+}
+
+void Form1::PlaceControls() {
+  const QScreen* where = screen();
+  const windowkit::TwipScale twips = windowkit::ScreenTwipScale(where);
+  const QPoint screenTopLeft = where != nullptr ? where->geometry().topLeft() : QPoint();
+  // The place is that of the client area; the frame goes around it.
+  setGeometry(twips.Rect(3990, 1530, 3840, 1275).translated(screenTopLeft));
+  setFixedSize(twips.Size(3840, 1275));
+  FileBox->setGeometry(twips.Rect(60, 90, 2325, 1065));
+  cmdApply->setGeometry(twips.Rect(2460, 330, 1245, 525));
+}
+
+void Form1::Form_Load(const QString& programFolder) {
+  FileBox->ShowFolder(programFolder);
+  choice_.Load(FileSystemName(programFolder));
+}
+
+void Form1::FileBox_Click(const QString& name) {
+  choice_.Select(FileSystemName(name));
+  cmdApply->setEnabled(true);
+}
+
+void Form1::cmdApply_Click() {
+  // The whole run happens here: no events are taken but those of its message
+  // boxes, and the mouse pointer stays as it is.
+  const bool ends = choice_.Apply([this](const std::string& text, const std::string& title, MessageIcon icon) {
+    ShowMessage(text, title, icon);
+  });
+  if (ends) endProgram_();
+}
+
+void Form1::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+  windowkit::ShowMessageBox(this, {QString::fromStdString(title), QString::fromStdString(text),
+                                   icon == MessageIcon::Exclamation ? windowkit::BoxIcon::Exclamation
+                                                                    : windowkit::BoxIcon::Information});
+}
+
+}  // namespace applier

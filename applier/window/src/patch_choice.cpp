@@ -1,0 +1,25 @@
+#include "applier/patch_choice.h"
+
+#include <utility>
+
+#include "applier/carry_out_patch.h"
+
+namespace applier {
+
+void PatchChoice::Load(std::string folder) {
+  folder_ = std::move(folder);
+  chosen_.clear();
+  canApply_ = false;
+}
+
+void PatchChoice::Select(std::string patchName) {
+  chosen_ = std::move(patchName);
+  canApply_ = true;
+}
+
+bool PatchChoice::Apply(const ShowMessage& showMessage) const {
+  if (!canApply_) return false;
+  return CarryOutPatch(folder_, chosen_, showMessage) == PatchOutcome::VersionRejected;
+}
+
+}  // namespace applier

@@ -1,0 +1,308 @@
+// Rosterstamp's window on small made-up game folders, with its message boxes
+// recorded instead of shown and its ending counted instead of carried out.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <filesystem>
+
+#include "applier/form1.h"
+#include "patch_fixture.h"
+#include "windowkit/message_box.h"
+#include "windowkit/twips.h"
+
+using appliertest::Entry;
+using appliertest::PatchRecord;
+using gamedata::PatchEntry;
+using testsupport::Bytes;
+using windowkit::BoxIcon;
+using windowkit::ShownBox;
+using Squads = std::vector<std::vector<std::int32_t>>;
+
+namespace {
+
+const Squads kSquads{{1, 2, 3}, {4}, {5}};
+
+// A program folder: a tiny game in data/ (players 0 to 9, staff id = index)
+// and patch files beside it.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const Squads& squads = kSquads, const std::string& below = "") {
+    path_ = below.empty() ? temp_.Path() : temp_.File(below);
+    std::filesystem::create_directories(path_);
+    if (!squads.empty()) testsupport::WriteGame(path_, appliertest::MakeGame(squads));
+  }
+
+  const std::string& Path() const { return path_; }
+  void Patch(const std::string& name, const std::vector<PatchEntry>& entries) const {
+    testsupport::WriteBytes(gamedata::JoinPath(path_, name), appliertest::PatchBytes(entries));
+  }
+  Bytes Clubs() const { return testsupport::ReadBytes(gamedata::DataFilePath(path_, gamedata::kClubFile)); }
+  Bytes Staff() const { return testsupport::ReadBytes(gamedata::DataFilePath(path_, gamedata::kStaffFile)); }
+
+ private:
+  testsupport::TempFolder temp_;
+  std::string path_;
+};
+
+Bytes ClubsOf(const Squads& squads) { return testsupport::ClubFileBytes(appliertest::MakeGame(squads).clubs); }
+
+Bytes WithStaff(Bytes staff, std::int32_t index, const gamedata::StaffRecord& record) {
+  const auto bytes = gamedata::EncodeStaffRecord(record);
+  std::copy(bytes.begin(), bytes.end(), staff.begin() + index * gamedata::kStaffRecordSize);
+  return staff;
+}
+
+PatchEntry WithRecordId(PatchEntry entry, std::int32_t staffId) {
+  entry.Record.StaffId = staffId;
+  return entry;
+}
+
+// Form1 shown on a folder; its boxes are recorded and its ending counted.
+class OpenWindow {
+ public:
+  explicit OpenWindow(const std::string& folder) : form(QString::fromStdString(folder), [this] { ++ends; }) {
+    fileBox = form.findChild<QListWidget*>("FileBox");
+    apply = form.findChild<QPushButton*>("cmdApply");
+    form.show();
+  }
+
+  QStringList Rows() const {
+    QStringList rows;
+    for (int r = 0; r < fileBox->count(); ++r) rows.append(fileBox->item(r)->text());
+    return rows;
+  }
+  QString Selected() const {
+    const auto items = fileBox->selectedItems();
+    return items.isEmpty() ? QString() : items.front()->text();
+  }
+  void Select(const QString& name) const {
+    const auto found = fileBox->findItems(name, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    QTest::mouseClick(fileBox->viewport(), Qt::LeftButton, {}, fileBox->visualItemRect(found.front()).center());
+  }
+  void Apply() const { QTest::mouseClick(apply, Qt::LeftButton); }
+
+  windowkit::MessageBoxRecorder boxes;
+  int ends = 0;
+  applier::Form1 form;
+  QListWidget* fileBox = nullptr;
+  QPushButton* apply = nullptr;
+};
+
+ShownBox NotInSquadBox(int staffIndex) {
+  return {"Can not execute",
+          "Player " + QString::number(staffIndex) +
+              "does\nnot play in the clubindicated by the patch.This version can not move him.\nSorry.",
+          BoxIcon::Information};
+}
+
+ShownBox VersionBox(int applied) {
+  return {"Wrong Version!",
+          "Wrong Rosterstamp version. Contact\nauthor for the latest version.\nSee README.TXT for details.\nApplied  " +
+              QString::number(applied) + " changes.",
+          BoxIcon::Exclamation};
+}
+
+struct MessageCase {
+  const char* name;
+  Squads squads;
+  std::vector<PatchEntry> entries;
+  std::vector<ShownBox> boxes;
+  bool ends;
+};
+
+const std::vector<MessageCase>& MessageCases() {
+  static const std::vector<MessageCase> cases{
+      {"carried out: no box", kSquads, {Entry(1, 0, 1)}, {}, false},
+      {"not in the old squad", kSquads, {Entry(4, 0, 1)}, {NotInSquadBox(4)}, false},
+      {"new squad full",
+       {{1}, std::vector<std::int32_t>(51, 9)},
+       {Entry(1, 0, 1)},
+       {{"Could not execute", "No free spaces in indicated\nteam for player 1", BoxIcon::Information}},
+       false},
+      {"staff ids differ",
+       kSquads,
+       {WithRecordId(Entry(1, 0, 1), 7)},
+       {{"ERROR!!", "ERROR\nPlease report this to author", BoxIcon::Exclamation}},
+       false},
+      {"version 0 first: ends", kSquads, {Entry(1, 0, 1, 0)}, {VersionBox(0)}, true},
+      {"version 2 after one entry: ends", kSquads, {Entry(1, 0, 1), Entry(2, 0, 2, 2), Entry(3, 0, 2)}, {VersionBox(1)},
+       true},
+  };
+  return cases;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layout() {
+    ProgramFolder folder;
+    OpenWindow window(folder.Path());
+    const QWidget& form = window.form;
+    QCOMPARE(form.objectName(), QString("Form1"));
+    QCOMPARE(form.windowTitle(), QString("Rosterstamp v.0.5"));
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+
+    const auto twips = windowkit::ScreenTwipScale(form.screen());
+    const QPoint screenTopLeft = form.screen()->geometry().topLeft();
+    QCOMPARE(form.geometry(), twips.Rect(3990, 1530, 3840, 1275).translated(screenTopLeft));
+    QCOMPARE(form.minimumSize(), twips.Size(3840, 1275));
+    QCOMPARE(form.maximumSize(), twips.Size(3840, 1275));
+    QCOMPARE(window.fileBox->geometry(), twips.Rect(60, 90, 2325, 1065));
+    QCOMPARE(window.apply->geometry(), twips.Rect(2460, 330, 1245, 525));
+
+    QCOMPARE(window.fileBox->toolTip(), QString("Choose a PatchFile"));
+    QCOMPARE(window.apply->text(), QString("Apply"));
+    QCOMPARE(window.apply->toolTip(), QString("Apply PatchFile to current .DAT-files"));
+
+    // The file list comes first in the tab order, the button second.
+    QList<QWidget*> tabOrder;
+    for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
+      if (w->focusPolicy() & Qt::TabFocus) tabOrder.append(w);
+    }
+    QCOMPARE(tabOrder, (QList<QWidget*>{window.fileBox, window.apply}));
+  }
+
+  void noPatchFile_nothingToApply() {
+    ProgramFolder folder;
+    testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "notes.txt"), {1});
+    testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "Patch.rsp.bak"), appliertest::PatchBytes({Entry(1, 0, 1)}));
+    std::filesystem::create_directory(gamedata::JoinPath(folder.Path(), "old.rsp"));
+    const auto before = testsupport::SnapshotFolder(folder.Path());
+
+    OpenWindow window(folder.Path());
+    QVERIFY(window.Rows().isEmpty());
+    QVERIFY(!window.apply->isEnabled());
+    window.Apply();
+    QVERIFY(window.boxes.Boxes().empty());
+    QCOMPARE(window.ends, 0);
+    QVERIFY(testsupport::SnapshotFolder(folder.Path()) == before);
+  }
+
+  void listsPatchFilesInAnyCase_andAppliesByTheirOwnName() {
+    ProgramFolder folder;
+    folder.Patch("PATCH.RSP", {Entry(1, 0, 1)});
+    folder.Patch("b.rsp", {Entry(2, 0, 2)});
+    testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "readme.txt"), {1});
+
+    OpenWindow window(folder.Path());
+    QCOMPARE(window.Rows(), (QStringList{"b.rsp", "PATCH.RSP"}));
+    window.Select("PATCH.RSP");
+    window.Apply();
+    QVERIFY(window.boxes.Boxes().empty());
+    QCOMPARE(folder.Clubs(), ClubsOf({{-1, 2, 3}, {4, 1}, {5}}));
+  }
+
+  void selectingEnablesApply_andTheLastSelectedFileIsApplied() {
+    ProgramFolder folder;
+    folder.Patch("A.rsp", {Entry(1, 0, 1)});
+    folder.Patch("B.rsp", {Entry(2, 0, 2)});
+    const Bytes staff = folder.Staff();
+
+    OpenWindow window(folder.Path());
+    QVERIFY(!window.apply->isEnabled());
+    window.Select("A.rsp");
+    QVERIFY(window.apply->isEnabled());
+    window.Select("B.rsp");
+    QVERIFY(window.apply->isEnabled());
+    QCOMPARE(window.Selected(), QString("B.rsp"));
+
+    window.Apply();
+    QVERIFY(window.boxes.Boxes().empty());
+    QCOMPARE(window.ends, 0);
+    QCOMPARE(folder.Clubs(), ClubsOf({{1, -1, 3}, {4}, {5, 2}}));
+    QCOMPARE(folder.Staff(), WithStaff(staff, 2, PatchRecord(2, 2)));
+  }
+
+  void applyTwice_runsThePatchTwice_onTheSameChoiceAndList() {
+    ProgramFolder folder;
+    folder.Patch("P.rsp", {Entry(1, 0, 1), Entry(6, -3, 2)});
+    const Bytes staff = folder.Staff();
+
+    OpenWindow window(folder.Path());
+    window.Select("P.rsp");
+    window.Apply();
+    QVERIFY(window.boxes.Boxes().empty());
+    const Bytes clubsAfterFirst = ClubsOf({{-1, 2, 3}, {4, 1}, {5, 6}});
+    const Bytes staffAfterFirst = WithStaff(WithStaff(staff, 1, PatchRecord(1, 1)), 6, PatchRecord(6, 2));
+    QCOMPARE(folder.Clubs(), clubsAfterFirst);
+    QCOMPARE(folder.Staff(), staffAfterFirst);
+
+    // A file that turns up later is not listed: the list is filled once.
+    folder.Patch("Later.rsp", {Entry(3, 0, 1)});
+    window.Apply();
+    // Player 1 has left club 0 already; player 6 already plays for club 2.
+    QCOMPARE(window.boxes.Boxes(), std::vector<ShownBox>{NotInSquadBox(1)});
+    QCOMPARE(folder.Clubs(), clubsAfterFirst);
+    QCOMPARE(folder.Staff(), staffAfterFirst);
+    QCOMPARE(window.Rows(), QStringList{"P.rsp"});
+    QCOMPARE(window.Selected(), QString("P.rsp"));
+    QVERIFY(window.apply->isEnabled());
+    QCOMPARE(window.ends, 0);
+  }
+
+  void messages_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < MessageCases().size(); ++row) {
+      QTest::newRow(MessageCases()[row].name) << static_cast<int>(row);
+    }
+  }
+  void messages() {
+    QFETCH(int, row);
+    const MessageCase& c = MessageCases()[static_cast<std::size_t>(row)];
+    ProgramFolder folder(c.squads);
+    folder.Patch("Patch.rsp", c.entries);
+    OpenWindow window(folder.Path());
+    window.Select("Patch.rsp");
+
+    // Each box comes while the run is on: before the program ends, with the
+    // mouse pointer as it was.
+    std::vector<bool> shownBeforeEnd, pointerUnchanged;
+    window.boxes.onShown = [&](const ShownBox&) {
+      shownBeforeEnd.push_back(window.ends == 0);
+      pointerUnchanged.push_back(QApplication::overrideCursor() == nullptr &&
+                                 window.form.cursor().shape() == Qt::ArrowCursor);
+    };
+    window.Apply();
+    QCOMPARE(window.boxes.Boxes(), c.boxes);
+    QCOMPARE(window.ends, c.ends ? 1 : 0);
+    QCOMPARE(shownBeforeEnd, std::vector<bool>(c.boxes.size(), true));
+    QCOMPARE(pointerUnchanged, std::vector<bool>(c.boxes.size(), true));
+  }
+
+  void runThatCannotStart_showsItsMessage_andTheWindowStaysOpen() {
+    // No data folder beside the patch, in a folder whose name is not plain ASCII.
+    ProgramFolder folder({}, "Spielstände ü");
+    folder.Patch("P.rsp", {Entry(1, 0, 1)});
+    const auto before = testsupport::SnapshotFolder(folder.Path());
+
+    std::vector<applier::Message> expected;
+    applier::CarryOutPatch(folder.Path(), "P.rsp", [&](const std::string& text, const std::string& title,
+                                                        applier::MessageIcon icon) {
+      expected.push_back({text, title, icon});
+    });
+    QCOMPARE(expected.size(), std::size_t{1});
+
+    OpenWindow window(folder.Path());
+    window.Select("P.rsp");
+    window.Apply();
+    const ShownBox shownBox{"Patch not applied", QString::fromStdString(expected[0].text), BoxIcon::Exclamation};
+    QCOMPARE(window.boxes.Boxes(), std::vector<ShownBox>{shownBox});
+    QVERIFY(shownBox.text.contains(QString::fromStdString(folder.Path())));
+    QCOMPARE(window.ends, 0);
+    QVERIFY(window.form.isVisible());
+    QVERIFY(window.apply->isEnabled());
+    QVERIFY(testsupport::SnapshotFolder(folder.Path()) == before);
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,24 @@
+#pragma once
+// A 32 × 32 window icon drawn in code: a framed square with one letter, in a
+// program's own few solid colours.
+
+#include <QChar>
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace windowkit {
+
+inline constexpr int kWindowIconSize = 32;
+
+struct IconDesign {
+  QColor background;
+  QColor frame;
+  QColor letterColour;
+  QChar letter;
+};
+
+QPixmap DrawIconPixmap(const IconDesign& design);
+QIcon DrawWindowIcon(const IconDesign& design);
+
+}  // namespace windowkit

@@ -1,0 +1,39 @@
+#include "windowkit/message_box.h"
+
+#include <QMessageBox>
+
+namespace windowkit {
+namespace {
+
+MessageBoxRecorder* activeRecorder = nullptr;
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const ShownBox& box) {
+  auto messageBox = std::make_unique<QMessageBox>(parent);
+  messageBox->setWindowTitle(box.title);
+  // Plain text: a file name or message must never be taken for markup, and a
+  // plain label shows each line feed as a line break.
+  messageBox->setTextFormat(Qt::PlainText);
+  messageBox->setText(box.text);
+  messageBox->setIcon(box.icon == BoxIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information);
+  messageBox->setStandardButtons(QMessageBox::Ok);
+  messageBox->setDefaultButton(QMessageBox::Ok);
+  messageBox->setWindowModality(Qt::ApplicationModal);
+  return messageBox;
+}
+
+void ShowMessageBox(QWidget* parent, const ShownBox& box) {
+  if (activeRecorder != nullptr) {
+    activeRecorder->boxes_.push_back(box);
+    if (activeRecorder->onShown) activeRecorder->onShown(box);
+    return;
+  }
+  BuildMessageBox(parent, box)->exec();
+}
+
+MessageBoxRecorder::MessageBoxRecorder() : outer_(activeRecorder) { activeRecorder = this; }
+
+MessageBoxRecorder::~MessageBoxRecorder() { activeRecorder = outer_; }
+
+}  // namespace windowkit

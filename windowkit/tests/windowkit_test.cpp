@@ -1,0 +1,142 @@
+// The shared window pieces: twips, the file list, message boxes and the icon.
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QtTest>
+#include <filesystem>
+
+#include "test_support.h"
+#include "windowkit/file_list_box.h"
+#include "windowkit/message_box.h"
+#include "windowkit/twips.h"
+#include "windowkit/window_icon.h"
+
+using windowkit::BoxIcon;
+using windowkit::ShownBox;
+
+namespace {
+
+void MakeFiles(const testsupport::TempFolder& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names) testsupport::WriteBytes(folder.File(name), {1, 2, 3});
+}
+
+QPoint RowCentre(const QListWidget& list, int row) { return list.visualItemRect(list.item(row)).center(); }
+
+}  // namespace
+
+class WindowkitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void twipsToPixels_data() {
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("width at 96 dpi") << 3840 << 96.0 << 256;
+    QTest::newRow("height at 96 dpi") << 1275 << 96.0 << 85;
+    QTest::newRow("one pixel") << 15 << 96.0 << 1;
+    QTest::newRow("under half a pixel") << 7 << 96.0 << 0;
+    QTest::newRow("over half a pixel") << 8 << 96.0 << 1;
+    QTest::newRow("width at 120 dpi") << 3840 << 120.0 << 320;
+    QTest::newRow("height at 144 dpi rounds up") << 1275 << 144.0 << 128;
+  }
+  void twipsToPixels() {
+    QFETCH(int, twips);
+    QFETCH(double, dpi);
+    QFETCH(int, pixels);
+    QCOMPARE(windowkit::TwipsToPixels(twips, dpi), pixels);
+    QCOMPARE(windowkit::TwipScale(dpi).Rect(twips, 0, twips, twips), QRect(pixels, 0, pixels, pixels));
+  }
+
+  void matchingFileNames_anyCaseFilesOnlyInNameOrder() {
+    testsupport::TempFolder folder;
+    MakeFiles(folder, {"Patch.rsp", "PATCH2.RSP", "b.rsp", "B.rsp", "a.Rsp", "notes.txt", "patch.rsp.bak", "rsp",
+                       "x.rspx", "rsp.txt"});
+    std::filesystem::create_directory(folder.File("old.rsp"));
+    const QStringList expected{"a.Rsp", "B.rsp", "b.rsp", "Patch.rsp", "PATCH2.RSP"};
+    QCOMPARE(windowkit::MatchingFileNames(QString::fromStdString(folder.Path()), "*.rsp"), expected);
+  }
+
+  void matchingFileNames_missingFolderIsEmpty() {
+    testsupport::TempFolder folder;
+    QVERIFY(windowkit::MatchingFileNames(QString::fromStdString(folder.File("gone")), "*.rsp").isEmpty());
+  }
+
+  void fileListBox_reportsSelectionAndKeepsIt() {
+    testsupport::TempFolder folder;
+    MakeFiles(folder, {"one.rsp", "two.rsp"});
+    windowkit::FileListBox list("*.rsp");
+    list.ShowFolder(QString::fromStdString(folder.Path()));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy selected(&list, &windowkit::FileListBox::fileSelected);
+    QCOMPARE(list.SelectedName(), QString());
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
+    QCOMPARE(list.SelectedName(), QString("two.rsp"));
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.at(0).at(0).toString(), QString("two.rsp"));
+
+    // A file list never goes back to having no file selected.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(list, 1));
+    QCOMPARE(list.SelectedName(), QString("two.rsp"));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
+    QCOMPARE(list.SelectedName(), QString("one.rsp"));
+    QCOMPARE(selected.size(), 2);
+    QCOMPARE(selected.at(1).at(0).toString(), QString("one.rsp"));
+  }
+
+  void messageBox_plainTextOneOkButton_data() {
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("expectedIcon");
+    QTest::newRow("information") << int(BoxIcon::Information) << int(QMessageBox::Information);
+    QTest::newRow("exclamation") << int(BoxIcon::Exclamation) << int(QMessageBox::Warning);
+  }
+  void messageBox_plainTextOneOkButton() {
+    QFETCH(int, icon);
+    QFETCH(int, expectedIcon);
+    const ShownBox shown{"Can not execute", "Player 3does\nnot <b>play</b> &amp; here", static_cast<BoxIcon>(icon)};
+    const auto box = windowkit::BuildMessageBox(nullptr, shown);
+    QCOMPARE(box->windowTitle(), shown.title);
+    QCOMPARE(box->text(), shown.text);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(int(box->icon()), expectedIcon);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttons().size(), 1);
+    QVERIFY(box->isModal());
+  }
+
+  void recorder_takesBoxesInsteadOfShowingThem() {
+    std::vector<ShownBox> seen;
+    windowkit::MessageBoxRecorder outer;
+    {
+      windowkit::MessageBoxRecorder inner;
+      inner.onShown = [&](const ShownBox& box) { seen.push_back(box); };
+      windowkit::ShowMessageBox(nullptr, {"T", "a\nb", BoxIcon::Exclamation});
+      QCOMPARE(inner.Boxes(), (std::vector<ShownBox>{{"T", "a\nb", BoxIcon::Exclamation}}));
+      QCOMPARE(seen, inner.Boxes());
+    }
+    // The outer recorder takes over again once the inner one is gone.
+    windowkit::ShowMessageBox(nullptr, {"U", "c", BoxIcon::Information});
+    QCOMPARE(outer.Boxes(), (std::vector<ShownBox>{{"U", "c", BoxIcon::Information}}));
+  }
+
+  void windowIcon_drawsFrameBackgroundAndLetter() {
+    const windowkit::IconDesign design{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0), QChar('S')};
+    const QImage image = windowkit::DrawIconPixmap(design).toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(image.pixelColor(1, 1), design.frame);
+    QCOMPARE(image.pixelColor(4, 4), design.background);
+    bool hasLetter = false;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) hasLetter = hasLetter || image.pixelColor(x, y) == design.letterColour;
+    }
+    QVERIFY(hasLetter);
+    QVERIFY(windowkit::DrawWindowIcon(design).availableSizes().contains(QSize(32, 32)));
+  }
+};
+
+QTEST_MAIN(WindowkitTest)
+#include "windowkit_test.moc"
