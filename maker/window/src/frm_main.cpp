@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,6 +87,11 @@ FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram,
   setObjectName("frmMain");
   setWindowTitle("Rosterwright");
   setWindowIcon(windowkit::DrawWindowIcon(kIcon));
+  // The controls' fixed sizes were made for a small 8-point font.
+  QFont small = font();
+  small.setPointSize(8);
+  small.setStretch(QFont::SemiCondensed);  // where the font has a narrower face
+  setFont(small);
   BuildControls();
   ConnectHandlers();
   Form_Load();
@@ -168,6 +174,16 @@ void FrmMain::BuildControls() {
   Dir1->setModel(folders_);
   for (int column = 1; column < folders_->columnCount(); ++column) Dir1->hideColumn(column);
   Dir1->setHeaderHidden(true);
+  // A narrow tree of deep folders: small steps, and a column as wide as its
+  // names, so that it scrolls sideways to the chosen folder instead of cutting names.
+  Dir1->setIndentation(10);
+  Dir1->header()->setStretchLastSection(false);
+  Dir1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // The tree is read and sorted in the background, which moves its rows:
+  // while the user is not working in it, keep the chosen folder in view.
+  connect(folders_, &QAbstractItemModel::layoutChanged, Dir1, [this] {
+    if (!Dir1->hasFocus()) Dir1->scrollTo(Dir1->currentIndex());
+  });
   ShowTransferCount();
 
   QWidget* const tabOrder[] = {txtSearchFN, txtSearchSN, txtSearchCN, txtSearchClub, txtMaxHits,

@@ -24,6 +24,13 @@ bool FrmMain::event(QEvent* event) {
   return handled;
 }
 
+void FrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown, the window asks to be the active one, even on a desktop without a
+  // window manager to give it the focus: its activation loads the game.
+  activateWindow();
+}
+
 void FrmMain::closeEvent(QCloseEvent* event) {
   Form_Unload();
   event->accept();

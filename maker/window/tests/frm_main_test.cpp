@@ -388,19 +388,31 @@ class FrmMainTest : public QObject {
     QCOMPARE(window.Text("lblName"), c.rows.front());
   }
 
-  void commandsDuringALoadOrASearch_takeNoEffect() {
+  void whileLoadingOrSearching_busyInRed_andCommandsTakeNoEffect() {
     GameFolder folder;
     OpenWindow window(folder.QPath());
-    // Fires at the load's first pause for events: the game is not loaded yet.
-    int loadPauses = 0;
-    QTimer::singleShot(0, &window.form, [&] {
-      ++loadPauses;
-      QVERIFY(window.Rows("lstTeams").isEmpty());
+    // Fires at every pause for events of the load, while the game is not
+    // loaded yet: the user presses buttons, and sees each step in red with
+    // the busy pointer.
+    QStringList steps;
+    QTimer pauses;
+    connect(&pauses, &QTimer::timeout, &window.form, [&] {
+      if (window.form.Logic().Loaded()) return;
+      const QString status = window.Text("lblStatus");
+      if (!status.isEmpty() && !steps.contains(status)) {
+        steps.append(status);
+        QCOMPARE(window.StatusColour(), QColor(255, 0, 0));
+        QVERIFY(QApplication::overrideCursor() != nullptr &&
+                QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+      }
       window.Click("Command2");
       window.Click("cmdWritePatch");
     });
+    pauses.start(0);
     window.Show();
-    QCOMPARE(loadPauses, 1);
+    pauses.stop();
+    QCOMPARE(steps, (QStringList{"LOADING FIRST NAMES", "LOADING SECOND NAMES", "LOADING COMMON NAMES",
+                                 "LOADING CLUBS...", "LOADING PLAYERS..."}));
     QCOMPARE(window.Text("lblStatus"), QString("READY"));
     QVERIFY(window.Rows("lstFound").isEmpty());
     QVERIFY(window.boxes.Boxes().empty());
@@ -408,15 +420,17 @@ class FrmMainTest : public QObject {
     // A squad display asked for in the search's first pause is refused; the
     // rows stay those of the search, in step with the found list.
     window.ClickRow("lstTeams", 0);
-    int pauses = 0;
+    int searchPauses = 0;
     QTimer::singleShot(0, &window.form, [&] {
-      ++pauses;
+      ++searchPauses;
+      QCOMPARE(window.Text("lblStatus"), QString("SEARCHING"));
+      QCOMPARE(window.StatusColour(), QColor(255, 0, 0));
       window.Click("cmdTeams");
       window.Click("Command2");
     });
     window.Type("txtSearchFN", "Tom");
     window.Click("Command2");
-    QCOMPARE(pauses, 1);
+    QCOMPARE(searchPauses, 1);
     QCOMPARE(window.Rows("lstFound"), (QStringList{"Tom Hale", "Tom Søndberg", "Tom Ellison"}));
     const auto found = window.form.Logic().FoundIndex();
     QCOMPARE(std::vector<std::int32_t>(found.begin(), found.begin() + window.form.Logic().FoundCount()),

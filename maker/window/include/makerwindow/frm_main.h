@@ -58,6 +58,7 @@ class FrmMain : public QWidget, public maker::MakerWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
