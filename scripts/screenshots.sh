@@ -16,5 +16,14 @@ shoot_applier() {
   "$bin/rosterstamp_screenshot" "$out/rosterstamp.png"
 }
 
+shoot_maker() {
+  # The window's folder tree shows where the demo game lies: a quiet place.
+  local place="$PWD/build/screenshot-game"
+  rm -rf "$place" && mkdir -p "$place"
+  TMPDIR="$place" "$bin/rosterwright_screenshot" "$out/rosterwright.png"
+  rm -rf "$place"
+}
+
+shoot_maker
 shoot_applier
 echo "Pictures written to $out"

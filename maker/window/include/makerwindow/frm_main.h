@@ -1,0 +1,114 @@
+#pragma once
+// Rosterwright's only window. It turns the user's events into calls of the
+// maker's logic (maker::Maker) and shows what the logic answers; it holds no
+// logic of its own.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "makercore/maker.h"
+
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTreeView;
+
+namespace windowkit {
+class FileListBox;
+}
+
+namespace makerwindow {
+
+// Asks the user for the game's folder (the one that holds data/), starting at
+// `current`; an empty answer means the user cancelled.
+using GameFolderChooser = std::function<QString(QWidget* parent, const QString& current)>;
+
+// The folder dialog that a user sees.
+QString AskForGameFolder(QWidget* parent, const QString& current);
+
+class FrmMain : public QWidget, public maker::MakerWindow {
+  Q_OBJECT
+
+ public:
+  // `programFolder` is where the game is looked for first; `endProgram` ends
+  // the program (when the window closes, or when no game folder was chosen).
+  FrmMain(const QString& programFolder, std::function<void()> endProgram,
+          GameFolderChooser chooseGameFolder = AskForGameFolder, QWidget* parent = nullptr);
+  ~FrmMain() override;
+
+  const maker::Maker& Logic() const { return maker_; }
+
+  // What the logic asks of its window.
+  void ShowFolder(const std::string& folder) override;
+  void SetBusyPointer(bool busy) override;
+  void SetStatusColour(maker::StatusColour colour) override;
+  void SetStatusText(std::string_view text) override;
+  void ProcessEvents() override;
+  void ClearClubRows() override;
+  void AddClubRow(std::string_view text) override;
+  void ClearFoundRows() override;
+  void AddFoundRow(std::string_view text) override;
+  maker::SearchCriteria ReadSearchCriteria() override;
+  void ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectHandlers();
+
+  void Form_Load();
+  void Form_Activate();
+  void Form_Unload();
+  void Dir1_Change();
+  void File1_Click(const QString& name);
+  void lstTeams_Click();
+  void optTeams_Click();
+  void cmdTeams_Click();
+  void txtClubSearch_Change();
+  void cmdSearchClub_Click();
+  void Command2_Click();
+  void lstFound_Click();
+  void cmdWritePatch_Click();
+
+  void ShowTransferCount();
+
+  QLabel* lblStatus = nullptr;
+  QListWidget* lstTeams = nullptr;
+  std::array<QRadioButton*, 2> optTeams{};
+  QPushButton* cmdTeams = nullptr;
+  QLineEdit* txtClubSearch = nullptr;
+  QPushButton* cmdSearchClub = nullptr;
+  QLabel* lblName = nullptr;
+  QLabel* lblClub = nullptr;
+  QLineEdit* txtSearchFN = nullptr;
+  QLineEdit* txtSearchSN = nullptr;
+  QLineEdit* txtSearchCN = nullptr;
+  QLineEdit* txtSearchClub = nullptr;
+  QLineEdit* txtMaxHits = nullptr;
+  QPushButton* Command2 = nullptr;
+  QListWidget* lstFound = nullptr;
+  QLineEdit* txtFile = nullptr;
+  QPushButton* cmdWritePatch = nullptr;
+  QLabel* lblTransfers = nullptr;
+  windowkit::FileListBox* File1 = nullptr;
+  QTreeView* Dir1 = nullptr;
+  QFileSystemModel* folders_ = nullptr;
+
+  maker::Maker maker_;
+  QString programFolder_;
+  std::function<void()> endProgram_;
+  GameFolderChooser chooseGameFolder_;
+  bool activated_ = false;  // the database loads on the first activation only
+  bool busyPointer_ = false;
+};
+
+}  // namespace makerwindow

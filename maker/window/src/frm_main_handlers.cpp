@@ -1,0 +1,110 @@
+// The handlers of frmMain's events: each forwards to the maker's logic and
+// shows what it answers.
+
+#include <QCloseEvent>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+
+#include "makerwindow/frm_main.h"
+#include "window_text.h"
+#include "windowkit/file_list_box.h"
+
+namespace makerwindow {
+
+using maker::CommandResult;
+
+bool FrmMain::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate) Form_Activate();
+  return handled;
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown, the window asks to be the active one, even on a desktop without a
+  // window manager to give it the focus: its activation loads the game.
+  activateWindow();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+}
+
+void FrmMain::Form_Load() { SetBusyPointer(false); }
+
+void FrmMain::Form_Activate() {
+  if (activated_) return;
+  activated_ = true;
+  // The game is looked for beside the program; when it cannot be loaded from
+  // there (the logic has said why), the user may point at the game's folder.
+  QString gameFolder = programFolder_;
+  while (maker_.LoadDatabase(FileSystemName(gameFolder)) == CommandResult::Failed) {
+    gameFolder = chooseGameFolder_(this, gameFolder);
+    if (gameFolder.isEmpty()) {
+      endProgram_();
+      return;
+    }
+  }
+}
+
+void FrmMain::Form_Unload() { endProgram_(); }
+
+void FrmMain::Dir1_Change() { File1->ShowFolder(folders_->filePath(Dir1->currentIndex())); }
+
+void FrmMain::File1_Click(const QString& name) { txtFile->setText(name); }
+
+void FrmMain::lstTeams_Click() {
+  if (SelectedRow(*lstTeams)) cmdTeams->setEnabled(true);
+}
+
+void FrmMain::optTeams_Click() {
+  const maker::ListModeChange change =
+      maker_.SetListMode(optTeams[0]->isChecked(), optTeams[0]->text().toStdString(), optTeams[1]->text().toStdString());
+  cmdTeams->setText(QString::fromStdString(change.TeamsCaption));
+}
+
+void FrmMain::cmdTeams_Click() {
+  if (maker_.ListMode() == 0) {
+    maker_.ShowSquad(SelectedRow(*lstTeams));
+  } else {
+    maker_.AddTransfer(SelectedRow(*lstFound), SelectedRow(*lstTeams));
+    ShowTransferCount();
+  }
+}
+
+void FrmMain::txtClubSearch_Change() { cmdSearchClub->setText(QString::fromUtf8(maker::kSearchCaption)); }
+
+void FrmMain::cmdSearchClub_Click() {
+  cmdSearchClub->setText(QString::fromUtf8(maker::kSearchNextCaption));
+  if (const auto row = maker_.FindNextClub(GameBytes(txtClubSearch->text()), SelectedRow(*lstTeams))) {
+    lstTeams->setCurrentRow(*row);  // raises lstTeams_Click like the user's own pick
+  }
+}
+
+void FrmMain::Command2_Click() { maker_.SearchPlayers(txtMaxHits->text().toStdString()); }
+
+void FrmMain::lstFound_Click() {
+  if (const auto found = maker_.ShowFoundPlayer(SelectedRow(*lstFound))) {
+    lblName->setText(ShownGameText(found->Name));
+    lblClub->setText(ShownGameText(found->Club));
+  }
+}
+
+void FrmMain::cmdWritePatch_Click() {
+  const QString folder = File1->Folder();
+  // A finished patch shows among the folder's patch files at once.
+  if (maker_.WritePatchFile(FileSystemName(folder), FileSystemName(txtFile->text())) == CommandResult::Done) {
+    File1->ShowFolder(folder);
+  }
+  ShowTransferCount();
+}
+
+void FrmMain::ShowTransferCount() { lblTransfers->setText(TransferCountText(maker_.TransferCount())); }
+
+}  // namespace makerwindow

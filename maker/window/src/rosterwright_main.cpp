@@ -1,0 +1,16 @@
+// Rosterwright: makes patch files from the game beside the program. It takes
+// no command line; its folder is the game's folder.
+
+#include <QApplication>
+
+#include "makerwindow/frm_main.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // Queued, so that the program also ends when asked to before its event loop runs.
+  makerwindow::FrmMain form(QCoreApplication::applicationDirPath(), [] {
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  });
+  form.show();
+  return QApplication::exec();
+}

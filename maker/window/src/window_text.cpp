@@ -1,0 +1,30 @@
+#include "window_text.h"
+
+#include <QFile>
+#include <QListWidget>
+
+#include "gamedata/text1252.h"
+
+namespace makerwindow {
+
+QString ShownGameText(std::string_view bytes) {
+  return QString::fromStdString(gamedata::Cp1252ToUtf8(bytes.substr(0, bytes.find('\0'))));
+}
+
+std::string GameBytes(const QString& text) { return gamedata::Utf8ToCp1252(text.toStdString()); }
+
+std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+QString FromFileSystemName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+
+std::optional<std::int32_t> SelectedRow(const QListWidget& list) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return list.row(selected.front());
+}
+
+QString TransferCountText(int count) {
+  return QString::number(count) + (count == 1 ? " transfer" : " transfers");
+}
+
+}  // namespace makerwindow
