@@ -14,6 +14,8 @@ constexpr std::string_view kNotFoundTitle = "Not Found";
 
 std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText,
                                                 std::optional<std::int32_t> selectedRow) {
+  // While the load is still filling the club list there is nothing to search yet.
+  if (!CanStart()) return std::nullopt;
   const std::string wanted = gamedata::UpperCp1252(searchText);
   // The selected row itself is never tested again; the search never wraps round.
   const auto first = static_cast<std::int32_t>(

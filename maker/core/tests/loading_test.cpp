@@ -242,7 +242,9 @@ TEST(Loading, CommandsDuringTheLoadAreRefused) {
   RecordingWindow window;
   maker::Maker maker(window);
   std::vector<CommandResult> results;
+  std::vector<std::optional<std::int32_t>> clubSearches;
   window.duringEvents = [&] {
+    clubSearches.push_back(maker.FindNextClub("", std::nullopt));
     results.push_back(maker.LoadDatabase(folder.Path()));
     results.push_back(maker.SearchPlayers("20"));
     results.push_back(maker.ShowSquad(0));
@@ -252,6 +254,9 @@ TEST(Loading, CommandsDuringTheLoadAreRefused) {
   ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
   ASSERT_FALSE(results.empty());
   for (const auto result : results) EXPECT_EQ(result, CommandResult::Refused);
+  // A club search finds nothing and says nothing until the club list is complete.
+  for (const auto& found : clubSearches) EXPECT_EQ(found, std::nullopt);
+  EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(maker.FoundCount(), 0);
   EXPECT_EQ(window.clubRows.size(), 5u);
 }

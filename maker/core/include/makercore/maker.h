@@ -64,6 +64,7 @@ class Maker {
 
   // The next club row below `selectedRow` whose text holds `searchText`
   // (Windows-1252, case ignored); shows "Not Found" and answers nothing when none is left.
+  // Answers nothing, silently, while a command runs or before the load.
   std::optional<std::int32_t> FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow);
 
   ListModeChange SetListMode(bool displaySquadOn, std::string_view caption0, std::string_view caption1);
