@@ -13,8 +13,9 @@ for program in rosterwright rosterstamp rosterpatch; do
   if [[ -x "build/default/bin/$program" ]]; then cp "build/default/bin/$program" "$game/"; fi
 done
 
-if [[ ! -x "$game/rosterwright" ]]; then
-  echo "Demo game ready in $game (Rosterwright's window is not built yet)."
-  exit 0
+echo "Demo game in $game; starting Rosterwright there."
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "No display found: Rosterwright runs on a virtual X display (Xvfb) instead. Press Ctrl+C to end it."
+  exec xvfb-run -a "$game/rosterwright"
 fi
 exec "$game/rosterwright"
