@@ -78,7 +78,7 @@ void MeasureLoad(Report& report, const Game& game) {
   }
   const double floorTime = Median(floor), loadTime = Median(load);
   report.Figure("floor: read the five files whole", Text("%.2f ms", Milliseconds(floorTime)),
-                Text("%.0f MB/s", Mebibytes(game.bytes) / floorTime));
+                Text("%.0f MiB/s", Mebibytes(game.bytes) / floorTime));
   report.Checked("load: names, clubs, players, marker scan", Text("%.2f ms", Milliseconds(loadTime)),
                  Text("%.2f x floor", loadTime / floorTime), "<= 2 x floor", loadTime <= 2 * floorTime);
 }
