@@ -16,12 +16,6 @@ std::string_view Database::ClubName(std::int32_t clubIndex) const {
   return std::string_view(name.data(), name.size());
 }
 
-void Database::IndexPlayers() {
-  Keys.clear();
-  Keys.reserve(Players.size());
-  for (const auto& p : Players) Keys.push_back({p.FirstNameIndex, p.SecondNameIndex, p.CommonNameIndex, p.ClubIndex});
-}
-
 void Database::SetPlayerClub(std::int32_t staffIndex, std::int32_t clubIndex) {
   const auto k = static_cast<std::size_t>(staffIndex);
   Players[k].ClubIndex = clubIndex;

@@ -1,6 +1,7 @@
+#include <cstring>
+
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,11 +20,11 @@ constexpr std::int64_t kChunkBytes = 500000;
 constexpr std::int64_t kOverlap = static_cast<std::int64_t>(gamedata::kStaffEndMarker.size()) - 1;
 
 // Cuts the bytes of staff.dat, as they arrive chunk by chunk, into whole
-// records and keeps each one as a player.
+// records and keeps each one as a player, with his search keys taken while
+// the record is still in the cache.
 class PlayerCollector {
  public:
-  PlayerCollector(std::vector<gamedata::StaffRecord>& players, std::int16_t noTeamIndex)
-      : players_(players), noTeamIndex_(noTeamIndex) {}
+  explicit PlayerCollector(Database& db) : players_(db.Players), keys_(db.Keys), noTeamIndex_(db.NoTeamIndex) {}
 
   void Feed(std::span<const Byte> bytes) {
     while (!bytes.empty()) {
@@ -54,9 +55,11 @@ class PlayerCollector {
   void Take(std::span<const Byte, kRecordBytes> bytes) {
     auto& player = players_.emplace_back(gamedata::DecodeStaffRecord(bytes));
     if (player.ClubIndex < 0) player.ClubIndex = noTeamIndex_;
+    keys_.push_back(KeysOf(player));
   }
 
   std::vector<gamedata::StaffRecord>& players_;
+  std::vector<SearchKeys>& keys_;
   std::int16_t noTeamIndex_;
   std::array<Byte, kRecordBytes> partial_{};
   std::size_t pending_ = 0;
@@ -73,12 +76,14 @@ gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
 
   auto& players = db.Players;
   players.clear();
-  // Room for every record the file could hold, so the table never moves while it grows.
-  players.reserve(static_cast<std::size_t>(fileLength / kStaffRecordSize + 2));
-  PlayerCollector collect(players, db.NoTeamIndex);
+  db.Keys.clear();
+  // Room for every record the file could hold, so the tables never move while they grow.
+  const auto most = static_cast<std::size_t>(fileLength / kStaffRecordSize + 2);
+  players.reserve(most);
+  db.Keys.reserve(most);
+  PlayerCollector collect(db);
 
   const auto& marker = gamedata::kStaffEndMarker;
-  const std::boyer_moore_horspool_searcher findMarker(marker.begin(), marker.end());
   std::vector<Byte> buffer(static_cast<std::size_t>(kOverlap + kChunkBytes));
   std::int64_t carried = 0;
   std::optional<std::int64_t> markerOffset;
@@ -88,10 +93,12 @@ gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
     const auto fresh = std::span(buffer).subspan(static_cast<std::size_t>(carried), static_cast<std::size_t>(chunk));
     if (auto read = file.ReadAt(start, fresh); !read) return read;
     const auto seen = std::span(buffer).first(static_cast<std::size_t>(carried + chunk));
-    const auto hit = std::search(seen.begin(), seen.end(), findMarker);
+    // glibc's memmem scans several times faster than a Boyer-Moore-Horspool
+    // search for this marker, and the scan is most of the load's own work.
+    const auto* hit = static_cast<const Byte*>(::memmem(seen.data(), seen.size(), marker.data(), marker.size()));
     std::int64_t feedEnd = start + chunk;
-    if (hit != seen.end()) {
-      markerOffset = start - carried + (hit - seen.begin());
+    if (hit != nullptr) {
+      markerOffset = start - carried + (hit - seen.data());
       // Every record that starts before the marker is a player's.
       feedEnd = std::min(feedEnd, CeilDiv(*markerOffset, kStaffRecordSize) * kStaffRecordSize);
     }
@@ -105,7 +112,6 @@ gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
   if (!markerOffset) {
     // No marker: every whole record is a player; a cut-off tail is none.
     db.PlayerMax = static_cast<std::int32_t>(players.size()) - 1;
-    db.IndexPlayers();
     return gamedata::Ok();
   }
   // The record that holds the marker's first bytes may run on past the chunk
@@ -120,7 +126,7 @@ gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
   // P = offset + 1 is the marker's 1-based position; Players runs from 0 to P \ 157.
   db.PlayerMax = static_cast<std::int32_t>((*markerOffset + 1) / kStaffRecordSize);
   players.resize(static_cast<std::size_t>(db.PlayerMax) + 1);
-  db.IndexPlayers();
+  db.Keys.resize(players.size());  // a blank player's keys are all zero, as his record is
   return gamedata::Ok();
 }
 

@@ -22,6 +22,10 @@ struct SearchKeys {
   std::int32_t ClubIndex = 0;
 };
 
+inline SearchKeys KeysOf(const gamedata::StaffRecord& p) {
+  return {p.FirstNameIndex, p.SecondNameIndex, p.CommonNameIndex, p.ClubIndex};
+}
+
 struct Database {
   NameTable FirstNames;   // entries 0 and 1 are never loaded
   NameTable SecondNames;
@@ -33,8 +37,6 @@ struct Database {
   std::string NoTeamStoredName;                 // that club's name as club.dat holds it (its row shows it)
   std::vector<SearchKeys> Keys;                 // one per player, in step with Players
 
-  // Builds Keys once Players is loaded.
-  void IndexPlayers();
   // A transfer's only change to the database: the player's club, in both places.
   void SetPlayerClub(std::int32_t staffIndex, std::int32_t clubIndex);
 

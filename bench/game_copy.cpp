@@ -1,0 +1,26 @@
+#include "game_copy.h"
+
+#include <filesystem>
+
+#include "gamedata/game_files.h"
+#include "gamedata/random_access_file.h"
+
+namespace bench {
+
+gamedata::Status CopyAppliedFiles(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(gamedata::JoinPath(to, gamedata::kDataFolder), error);
+  if (error) return gamedata::FileError{to, "cannot hold a data folder: " + error.message()};
+  for (const auto name : {gamedata::kClubFile, gamedata::kStaffFile}) {
+    const std::string target = gamedata::DataFilePath(to, name);
+    fs::copy_file(gamedata::DataFilePath(from, name), target, fs::copy_options::overwrite_existing, error);
+    if (error) return gamedata::FileError{target, "cannot be copied: " + error.message()};
+    auto copy = gamedata::DiskFileSystem().Open(target, gamedata::OpenMode::ReadWrite);
+    if (!copy) return copy.error();
+    if (auto flushed = (*copy)->Flush(); !flushed) return flushed;
+  }
+  return gamedata::Ok();
+}
+
+}  // namespace bench

@@ -1,0 +1,29 @@
+#pragma once
+// A window that shows nothing: the maker's logic runs headless, and only the
+// search criteria and the messages it was shown are kept.
+
+#include <string_view>
+
+#include "makercore/maker_window.h"
+
+namespace bench {
+
+class NullWindow final : public maker::MakerWindow {
+ public:
+  maker::SearchCriteria criteria;
+  int messages = 0;  // any message means a step did not go as the benchmark expects
+
+  void ShowFolder(const std::string&) override {}
+  void SetBusyPointer(bool) override {}
+  void SetStatusColour(maker::StatusColour) override {}
+  void SetStatusText(std::string_view) override {}
+  void ProcessEvents() override {}
+  void ClearClubRows() override {}
+  void AddClubRow(std::string_view) override {}
+  void ClearFoundRows() override {}
+  void AddFoundRow(std::string_view) override {}
+  maker::SearchCriteria ReadSearchCriteria() override { return criteria; }
+  void ShowMessage(std::string_view, std::string_view, maker::MessageIcon) override { ++messages; }
+};
+
+}  // namespace bench
