@@ -31,7 +31,7 @@ bool EntryFits(std::int64_t position, std::int64_t length) {
 }
 
 // The reader as a whole: all entries, or the damage reported against the file.
-void CheckWholeFile(fuzz::ReadOnlyBoundedFile& file, std::span<const Byte> bytes) {
+void CheckWholeFile(fuzz::BoundedFile& file, std::span<const Byte> bytes) {
   const auto length = static_cast<std::int64_t>(bytes.size());
   const bool whole = length % kPatchEntrySize == 0;
   FuzzCheck(CheckPatchLength(kPath, length).ok() == whole, "CheckPatchLength: whole iff length % 170 == 0");
@@ -51,7 +51,7 @@ void CheckWholeFile(fuzz::ReadOnlyBoundedFile& file, std::span<const Byte> bytes
 // Entry by entry, as a reader that stops when the position reaches the length:
 // whole entries are read and the position moves by 170; a cut-off tail is
 // refused and leaves the position where it was.
-void CheckEntryByEntry(fuzz::ReadOnlyBoundedFile& file, std::span<const Byte> bytes) {
+void CheckEntryByEntry(fuzz::BoundedFile& file, std::span<const Byte> bytes) {
   const auto length = static_cast<std::int64_t>(bytes.size());
   std::int64_t position = 0;
   while (position < length) {
@@ -69,7 +69,7 @@ void CheckEntryByEntry(fuzz::ReadOnlyBoundedFile& file, std::span<const Byte> by
 }
 
 // Positions no reader should reach, and one taken from the input itself.
-void CheckStrayPositions(fuzz::ReadOnlyBoundedFile& file, std::span<const Byte> bytes) {
+void CheckStrayPositions(fuzz::BoundedFile& file, std::span<const Byte> bytes) {
   const auto length = static_cast<std::int64_t>(bytes.size());
   std::int64_t fromInput = 0;
   for (std::size_t i = 0; i < std::min<std::size_t>(bytes.size(), 8); ++i) {
@@ -101,7 +101,7 @@ void CheckStrayPositions(fuzz::ReadOnlyBoundedFile& file, std::span<const Byte> 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const Byte> bytes(data, size);
-  fuzz::ReadOnlyBoundedFile file(kPath, std::vector<Byte>(bytes.begin(), bytes.end()));
+  fuzz::BoundedFile file(kPath, fuzz::Bytes(bytes.begin(), bytes.end()));
   CheckWholeFile(file, bytes);
   CheckEntryByEntry(file, bytes);
   CheckStrayPositions(file, bytes);

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+#include "fuzz_input.h"
 #include "fuzz_target.h"
 #include "gamedata/records.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 using namespace gamedata;
 using fuzz::FuzzCheck;
+// Fields are read byte by byte here, so that one decoded from the wrong offset
+// shows even though it would round-trip.
+using fuzz::Int32At;
 
 // The first N bytes of the input, filled up with zeros when it is shorter.
 template <std::size_t N>
@@ -20,14 +24,6 @@ std::array<Byte, N> Window(std::span<const Byte> input) {
   std::array<Byte, N> bytes{};
   std::copy_n(input.begin(), std::min(input.size(), N), bytes.begin());
   return bytes;
-}
-
-// Read here byte by byte, apart from the library's helpers, so that a field
-// decoded from the wrong offset shows even though it would round-trip.
-std::int32_t Int32At(std::span<const Byte> bytes, std::size_t offset) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 4; i-- > 0;) value = value << 8 | bytes[offset + i];
-  return static_cast<std::int32_t>(value);
 }
 
 // Compares byte for byte, whether the elements are bytes or (signed) characters.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "demo_game.h"
 #include "maker_fixture.h"
 
@@ -10,13 +13,22 @@ using maker::CommandResult;
 using makertest::Int32At;
 using testsupport::Bytes;
 
-TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouched) {
+TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouchedToTheByteAndTime) {
   testsupport::TempFolder folder;
   demogame::DemoGameOptions options;
   options.players = 1500;  // more than the squads hold, so some have no club
   ASSERT_TRUE(demogame::WriteDemoGame(folder.Path(), options).ok());
   const auto gameBefore = testsupport::SnapshotFolder(folder.Path());
   const Bytes staff = testsupport::ReadBytes(folder.DataFile(kStaffFile));
+  // Equal bytes could have been written again: the modification times show that too.
+  const auto modifiedTimes = [&] {
+    std::map<std::string_view, std::filesystem::file_time_type> times;
+    for (const auto name : {kFirstNamesFile, kSecondNamesFile, kCommonNamesFile, kClubFile, kStaffFile}) {
+      times[name] = std::filesystem::last_write_time(folder.DataFile(name));
+    }
+    return times;
+  };
+  const auto timesBefore = modifiedTimes();
 
   makertest::RecordingWindow window;
   maker::Maker maker(window);
@@ -25,6 +37,8 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouched) {
   EXPECT_EQ(window.clubRows[47], "Free Agents");
   EXPECT_EQ(maker.NoTeamIndex(), 47);
   EXPECT_EQ(maker.PlayerMax(), 1500);  // the marker starts record 1500, which stays blank
+
+  ASSERT_EQ(maker.FindNextClub("", std::nullopt).value_or(-1), 0);
 
   // A squad player moves to club 5.
   ASSERT_EQ(maker.ShowSquad(0), CommandResult::Done);
@@ -45,6 +59,9 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouched) {
   ASSERT_EQ(maker.FoundIndex()[0], squadPlayer);
   ASSERT_EQ(maker.AddTransfer(0, 9), CommandResult::Done);
 
+  ASSERT_EQ(maker.WritePatchFile(folder.Path(), "Patch.rsp"), CommandResult::Done);
+  // Into the game's data folder too, beside the game files, and again over the first patch.
+  ASSERT_EQ(maker.WritePatchFile(folder.File(kDataFolder), "Patch.rsp"), CommandResult::Done);
   ASSERT_EQ(maker.WritePatchFile(folder.Path(), "Patch.rsp"), CommandResult::Done);
   EXPECT_TRUE(window.messages.empty());
 
@@ -71,10 +88,12 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouched) {
     EXPECT_EQ(Int32At(patch, at + 13 + 57), entries[i].finalClub);
   }
 
-  // The game's files are exactly as they were; the patch is the only new file.
+  // The game's files are exactly as they were and were never written; the
+  // patches are the only new files.
   auto gameAfter = testsupport::SnapshotFolder(folder.Path());
-  std::erase_if(gameAfter, [](const auto& file) { return file.first == "Patch.rsp"; });
+  EXPECT_EQ(std::erase_if(gameAfter, [](const auto& file) { return file.first.ends_with("Patch.rsp"); }), 2u);
   EXPECT_EQ(gameAfter, gameBefore);
+  EXPECT_EQ(modifiedTimes(), timesBefore);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "faulty_file_system.h"
 #include "maker_fixture.h"
 
 namespace {
@@ -207,6 +208,57 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     // The old patch is whole and no half-written file is left behind.
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);
     EXPECT_EQ(maker.TransferCount(), 2);
+  }
+}
+
+enum class PatchFault { Fail, Tear, DiskFull, Vanish, Flush };
+
+// Every write of the new patch failed in turn, each way it can fail, and its
+// final flush: the previous patch stays whole, nothing half-written is left,
+// and the message names the patch and the cause.
+TEST(PatchFile, EachWriteOrFlushThatFailsKeepsTheOldPatchWhole) {
+  constexpr int kTransfers = 3;  // one write each
+  struct Case {
+    PatchFault fault;
+    int write;
+  };
+  std::vector<Case> cases{{PatchFault::Flush, 0}};
+  for (const auto fault : {PatchFault::Fail, PatchFault::Tear, PatchFault::DiskFull, PatchFault::Vanish}) {
+    for (int n = 1; n <= kTransfers; ++n) cases.push_back({fault, n});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE("fault " + std::to_string(static_cast<int>(c.fault)) + " at write " + std::to_string(c.write));
+    testsupport::TempFolder folder;
+    testsupport::WriteGame(folder.Path(), LeagueGame());
+    const std::string path = folder.File("Patch.rsp");
+    testsupport::WriteBytes(path, Bytes(170, 0x42));  // the previous patch
+    makertest::RecordingWindow window;
+    testsupport::FaultyFileSystem files(DiskFileSystem());
+    maker::Maker maker(window, files);
+    ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
+    ListEveryone(window, maker);
+    for (int t = 0; t < kTransfers; ++t) ASSERT_EQ(maker.AddTransfer(t, 1), CommandResult::Done);
+    const auto before = testsupport::SnapshotFolder(folder.Path());
+    switch (c.fault) {
+      case PatchFault::Fail: files.FailWrite(c.write); break;
+      case PatchFault::Tear: files.TearWrite(c.write); break;
+      case PatchFault::DiskFull: files.FillDisk(c.write); break;
+      case PatchFault::Vanish: files.VanishBeforeWrite(c.write); break;
+      case PatchFault::Flush: files.FailFlush(); break;
+    }
+
+    EXPECT_EQ(maker.WritePatchFile(folder.Path(), "Patch.rsp"), CommandResult::Failed);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].text.find(path), std::string::npos) << window.messages[0].text;
+    EXPECT_NE(window.messages[0].text.find("(injected)"), std::string::npos) << window.messages[0].text;
+    EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);
+    EXPECT_EQ(maker.TransferCount(), kTransfers);
+
+    // A fault of one write is gone on the next try, which writes every transfer.
+    if (c.fault == PatchFault::Fail || c.fault == PatchFault::Tear || c.fault == PatchFault::Vanish) {
+      EXPECT_EQ(maker.WritePatchFile(folder.Path(), "Patch.rsp"), CommandResult::Done);
+      EXPECT_EQ(testsupport::ReadBytes(path).size(), kTransfers * 170u);
+    }
   }
 }
 
