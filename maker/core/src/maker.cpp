@@ -38,6 +38,7 @@ CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   }
   window_.SetStatusColour(StatusColour::Blue);
   db_ = std::move(db);
+  gameFolder_ = gameFolder;
   loaded_ = true;
   return CommandResult::Done;
 }

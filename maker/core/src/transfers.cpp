@@ -1,3 +1,6 @@
+#include <array>
+#include <filesystem>
+
 #include "busy_scope.h"
 #include "gamedata/game_files.h"
 #include "makercore/maker.h"
@@ -13,7 +16,26 @@ constexpr std::string_view kPatchTitle = "Patch Not Written";
 // over it only when complete, so a failed write never loses the old patch.
 constexpr std::string_view kPartialSuffix = ".partial";
 
+// The same file by a path with links and "..", when both exist; else by its
+// written form made plain.
+std::filesystem::path PlainPath(const std::string& path) {
+  std::error_code ignored;
+  const auto canonical = std::filesystem::weakly_canonical(path, ignored);
+  return ignored ? std::filesystem::path(path).lexically_normal() : canonical;
+}
+
 }  // namespace
+
+bool Maker::IsGameFile(const std::string& path) const {
+  constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
+                                                          gamedata::kCommonNamesFile, gamedata::kClubFile,
+                                                          gamedata::kStaffFile};
+  const auto target = PlainPath(path);
+  for (const auto name : kGameFiles) {
+    if (PlainPath(gamedata::DataFilePath(gameFolder_, name)) == target) return true;
+  }
+  return false;
+}
 
 CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
   if (!CanStart()) return CommandResult::Refused;
@@ -55,6 +77,8 @@ CommandResult Maker::WritePatchFile(const std::string& folder, const std::string
   };
   if (fileName.empty()) return fail("the file has no name; type one such as Patch.rsp");
   if (files_.IsFolder(path)) return fail("it is a folder, not a file");
+  // Renaming the new patch over a game file would destroy that file.
+  if (IsGameFile(path)) return fail("it is one of the game's own files, which Rosterwright never changes");
 
   const std::string partial = path + std::string(kPartialSuffix);
   auto write = [&]() -> gamedata::Status {

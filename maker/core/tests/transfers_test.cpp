@@ -179,6 +179,8 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
       {"empty name", "", "", false, false, "no name"},
       {"name of a folder", "", "data", false, false, "is a folder"},
       {"missing folder", "gone", "Patch.rsp", false, false, "folder does not exist"},
+      {"a game file", "data", "club.dat", false, false, "game's own files"},
+      {"a game file by a roundabout path", "", "data/../data/./staff.dat", false, false, "game's own files"},
       {"disk full", "", "Patch.rsp", true, false, "No space left on device"},
       {"rename refused", "", "Patch.rsp", false, true, "the disk refused"},
   };

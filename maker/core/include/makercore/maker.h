@@ -85,6 +85,7 @@ class Maker {
   CommandResult AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow);
 
   // Writes every transfer since start to folder/fileName; with none, writes nothing.
+  // A name that leads to one of the game's own files is refused.
   CommandResult WritePatchFile(const std::string& folder, const std::string& fileName);
 
   const NameTable& FirstNames() const { return db_.FirstNames; }
@@ -110,11 +111,13 @@ class Maker {
   void ResetFoundList(std::size_t indexEntries);
   void AddFoundRow(std::int32_t staffIndex, std::string row);
   bool CanStart() const { return loaded_ && !busy_; }
+  bool IsGameFile(const std::string& path) const;
 
   MakerWindow& window_;
   gamedata::FileSystem& files_;
   bool loaded_ = false;
   bool busy_ = false;
+  std::string gameFolder_;  // the folder the game was loaded from
   Database db_;
   int listMode_ = 0;
   std::vector<std::int32_t> foundIndex_;
