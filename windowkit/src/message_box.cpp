@@ -16,7 +16,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const ShownBox& bo
   // plain label shows each line feed as a line break.
   messageBox->setTextFormat(Qt::PlainText);
   messageBox->setText(box.text);
-  messageBox->setIcon(box.icon == BoxIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information);
+  messageBox->setIcon(box.icon == gamedata::MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information);
   messageBox->setStandardButtons(QMessageBox::Ok);
   messageBox->setDefaultButton(QMessageBox::Ok);
   messageBox->setWindowModality(Qt::ApplicationModal);

@@ -12,7 +12,7 @@
 #include "windowkit/twips.h"
 #include "windowkit/window_icon.h"
 
-using windowkit::BoxIcon;
+using gamedata::MessageIcon;
 using windowkit::ShownBox;
 
 namespace {
@@ -91,13 +91,13 @@ class WindowkitTest : public QObject {
   void messageBox_plainTextOneOkButton_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("expectedIcon");
-    QTest::newRow("information") << int(BoxIcon::Information) << int(QMessageBox::Information);
-    QTest::newRow("exclamation") << int(BoxIcon::Exclamation) << int(QMessageBox::Warning);
+    QTest::newRow("information") << int(MessageIcon::Information) << int(QMessageBox::Information);
+    QTest::newRow("exclamation") << int(MessageIcon::Exclamation) << int(QMessageBox::Warning);
   }
   void messageBox_plainTextOneOkButton() {
     QFETCH(int, icon);
     QFETCH(int, expectedIcon);
-    const ShownBox shown{"Can not execute", "Player 3does\nnot <b>play</b> &amp; here", static_cast<BoxIcon>(icon)};
+    const ShownBox shown{"Can not execute", "Player 3does\nnot <b>play</b> &amp; here", static_cast<MessageIcon>(icon)};
     const auto box = windowkit::BuildMessageBox(nullptr, shown);
     QCOMPARE(box->windowTitle(), shown.title);
     QCOMPARE(box->text(), shown.text);
@@ -114,13 +114,13 @@ class WindowkitTest : public QObject {
     {
       windowkit::MessageBoxRecorder inner;
       inner.onShown = [&](const ShownBox& box) { seen.push_back(box); };
-      windowkit::ShowMessageBox(nullptr, {"T", "a\nb", BoxIcon::Exclamation});
-      QCOMPARE(inner.Boxes(), (std::vector<ShownBox>{{"T", "a\nb", BoxIcon::Exclamation}}));
+      windowkit::ShowMessageBox(nullptr, {"T", "a\nb", MessageIcon::Exclamation});
+      QCOMPARE(inner.Boxes(), (std::vector<ShownBox>{{"T", "a\nb", MessageIcon::Exclamation}}));
       QCOMPARE(seen, inner.Boxes());
     }
     // The outer recorder takes over again once the inner one is gone.
-    windowkit::ShowMessageBox(nullptr, {"U", "c", BoxIcon::Information});
-    QCOMPARE(outer.Boxes(), (std::vector<ShownBox>{{"U", "c", BoxIcon::Information}}));
+    windowkit::ShowMessageBox(nullptr, {"U", "c", MessageIcon::Information});
+    QCOMPARE(outer.Boxes(), (std::vector<ShownBox>{{"U", "c", MessageIcon::Information}}));
   }
 
   void windowIcon_drawsFrameBackgroundAndLetter() {

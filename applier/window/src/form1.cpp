@@ -74,9 +74,7 @@ void Form1::cmdApply_Click() {
 }
 
 void Form1::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
-  windowkit::ShowMessageBox(this, {QString::fromStdString(title), QString::fromStdString(text),
-                                   icon == MessageIcon::Exclamation ? windowkit::BoxIcon::Exclamation
-                                                                    : windowkit::BoxIcon::Information});
+  windowkit::ShowMessageBox(this, {QString::fromStdString(title), QString::fromStdString(text), icon});
 }
 
 }  // namespace applier

@@ -17,7 +17,7 @@ using appliertest::Entry;
 using appliertest::PatchRecord;
 using gamedata::PatchEntry;
 using testsupport::Bytes;
-using windowkit::BoxIcon;
+using gamedata::MessageIcon;
 using windowkit::ShownBox;
 using Squads = std::vector<std::vector<std::int32_t>>;
 
@@ -96,14 +96,14 @@ ShownBox NotInSquadBox(int staffIndex) {
   return {"Can not execute",
           "Player " + QString::number(staffIndex) +
               "does\nnot play in the clubindicated by the patch.This version can not move him.\nSorry.",
-          BoxIcon::Information};
+          MessageIcon::Information};
 }
 
 ShownBox VersionBox(int applied) {
   return {"Wrong Version!",
           "Wrong Rosterstamp version. Contact\nauthor for the latest version.\nSee README.TXT for details.\nApplied  " +
               QString::number(applied) + " changes.",
-          BoxIcon::Exclamation};
+          MessageIcon::Exclamation};
 }
 
 struct MessageCase {
@@ -121,12 +121,12 @@ const std::vector<MessageCase>& MessageCases() {
       {"new squad full",
        {{1}, std::vector<std::int32_t>(51, 9)},
        {Entry(1, 0, 1)},
-       {{"Could not execute", "No free spaces in indicated\nteam for player 1", BoxIcon::Information}},
+       {{"Could not execute", "No free spaces in indicated\nteam for player 1", MessageIcon::Information}},
        false},
       {"staff ids differ",
        kSquads,
        {WithRecordId(Entry(1, 0, 1), 7)},
-       {{"ERROR!!", "ERROR\nPlease report this to author", BoxIcon::Exclamation}},
+       {{"ERROR!!", "ERROR\nPlease report this to author", MessageIcon::Exclamation}},
        false},
       {"version 0 first: ends", kSquads, {Entry(1, 0, 1, 0)}, {VersionBox(0)}, true},
       {"version 2 after one entry: ends", kSquads, {Entry(1, 0, 1), Entry(2, 0, 2, 2), Entry(3, 0, 2)}, {VersionBox(1)},
@@ -294,7 +294,7 @@ class Form1Test : public QObject {
     OpenWindow window(folder.Path());
     window.Select("P.rsp");
     window.Apply();
-    const ShownBox shownBox{"Patch not applied", QString::fromStdString(expected[0].text), BoxIcon::Exclamation};
+    const ShownBox shownBox{"Patch not applied", QString::fromStdString(expected[0].text), MessageIcon::Exclamation};
     QCOMPARE(window.boxes.Boxes(), std::vector<ShownBox>{shownBox});
     QVERIFY(shownBox.text.contains(QString::fromStdString(folder.Path())));
     QCOMPARE(window.ends, 0);

@@ -10,5 +10,6 @@
 #include "gamedata/patch_format.h"
 #include "gamedata/random_access_file.h"
 #include "gamedata/result.h"
+#include "gamedata/show_message.h"
 #include "gamedata/staff_record.h"
 #include "gamedata/text1252.h"

@@ -252,9 +252,7 @@ maker::SearchCriteria FrmMain::ReadSearchCriteria() {
 }
 
 void FrmMain::ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) {
-  windowkit::ShowMessageBox(this, {QString::fromUtf8(title), QString::fromUtf8(text),
-                                   icon == maker::MessageIcon::Exclamation ? windowkit::BoxIcon::Exclamation
-                                                                           : windowkit::BoxIcon::Information});
+  windowkit::ShowMessageBox(this, {QString::fromUtf8(title), QString::fromUtf8(text), icon});
 }
 
 }  // namespace makerwindow

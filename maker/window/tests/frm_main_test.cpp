@@ -20,7 +20,7 @@
 #include "windowkit/twips.h"
 
 using testsupport::Bytes;
-using windowkit::BoxIcon;
+using gamedata::MessageIcon;
 using windowkit::ShownBox;
 
 namespace {
@@ -36,7 +36,7 @@ testsupport::GameFiles WindowGame() {
 
 const QStringList kClubRows{"Northam Rovers", "Eastwick Town", "Wéstby United", "Southgate Town", "Norbury Athletic"};
 
-const ShownBox kNotFound{"Not Found", "No more teams that\nmatch the query could\nbe found.", BoxIcon::Information};
+const ShownBox kNotFound{"Not Found", "No more teams that\nmatch the query could\nbe found.", MessageIcon::Information};
 
 // A folder with the game in it (or not), and the folder's patch files.
 class GameFolder {
@@ -533,7 +533,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(window.asked, QStringList{program.QPath()});
     QCOMPARE(window.boxes.Boxes().size(), std::size_t{1});
     const ShownBox& box = window.boxes.Boxes().front();
-    QCOMPARE(box.icon, BoxIcon::Exclamation);
+    QCOMPARE(box.icon, MessageIcon::Exclamation);
     QVERIFY2(box.text.contains(program.QPath() + "/data"), qPrintable(box.text));
     QCOMPARE(window.ends, choose ? 0 : 1);
     QCOMPARE(window.Rows("lstTeams"), choose ? kClubRows : QStringList{});

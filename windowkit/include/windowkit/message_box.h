@@ -7,17 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/show_message.h"
+
 class QMessageBox;
 class QWidget;
 
 namespace windowkit {
 
-enum class BoxIcon { Information, Exclamation };
-
 struct ShownBox {
   QString title;
   QString text;
-  BoxIcon icon = BoxIcon::Information;
+  gamedata::MessageIcon icon = gamedata::MessageIcon::Information;
 
   bool operator==(const ShownBox&) const = default;
 };

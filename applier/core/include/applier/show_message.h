@@ -1,15 +1,11 @@
 #pragma once
-// The modal message box that a window (or the command line) lends the logic.
+// The applier's logic reports through the message box its window lends it.
 
-#include <functional>
-#include <string>
+#include "gamedata/show_message.h"
 
 namespace applier {
 
-enum class MessageIcon { Information, Exclamation };
-
-// Shows `text` (lines split by single line feeds) under `title`; returns once
-// the user has closed it.
-using ShowMessage = std::function<void(const std::string& text, const std::string& title, MessageIcon icon)>;
+using gamedata::MessageIcon;
+using gamedata::ShowMessage;
 
 }  // namespace applier

@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/show_message.h"
+
 namespace maker {
 
 enum class StatusColour { Red, Blue };  // RGB 255,0,0 while working; RGB 0,0,255 when done
-enum class MessageIcon { Information, Exclamation };
+using gamedata::MessageIcon;
 
 // The four criterion boxes of the player search.
 struct SearchCriteria {
