@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12 packages) and builds everything.
-# Usage: scripts/setup.sh [preset]   (default: "default"; also "clang", "asan")
+# Usage: scripts/setup.sh [preset]   (default: "default"; also "clang", "asan", "fuzz", "bench")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
