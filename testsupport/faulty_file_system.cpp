@@ -1,6 +1,5 @@
 #include "faulty_file_system.h"
 
-
 namespace testsupport {
 
 using gamedata::Byte;
@@ -63,6 +62,11 @@ gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> FaultyFileSystem::
   auto inner = inner_.Open(path, mode);
   if (!inner) return inner.error();
   return std::unique_ptr<gamedata::RandomAccessFile>(std::make_unique<FaultyFile>(*this, std::move(*inner)));
+}
+
+gamedata::Status FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (failRename_) return FileError{to, "cannot be replaced: the disk refused (injected)"};
+  return inner_.Rename(from, to);
 }
 
 }  // namespace testsupport

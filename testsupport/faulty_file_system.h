@@ -1,7 +1,7 @@
 #pragma once
 // A file system that passes everything through to another one, except for the
 // faults a test plans: a failed, torn or refused write, a failed or short read,
-// a failed flush, a file that vanishes, an open that is refused. Writes and
+// a failed flush or rename, a file that vanishes, an open that is refused. Writes and
 // reads are counted over all files opened through it, from 1.
 
 #include <optional>
@@ -31,6 +31,8 @@ class FaultyFileSystem final : public gamedata::FileSystem {
   void ShortRead(int n) { shortRead_ = n; }
   // Every flush fails.
   void FailFlush() { failFlush_ = true; }
+  // Every rename fails and moves nothing.
+  void FailRename() { failRename_ = true; }
   // Opening `path` in `mode` is refused, as for a read-only or locked file.
   void RefuseOpen(const std::string& path, gamedata::OpenMode mode) { refused_.insert({path, mode}); }
 
@@ -39,7 +41,7 @@ class FaultyFileSystem final : public gamedata::FileSystem {
 
   gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> Open(const std::string& path,
                                                                      gamedata::OpenMode mode) override;
-  gamedata::Status Rename(const std::string& from, const std::string& to) override { return inner_.Rename(from, to); }
+  gamedata::Status Rename(const std::string& from, const std::string& to) override;
   gamedata::Status Remove(const std::string& path) override { return inner_.Remove(path); }
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
 
@@ -49,6 +51,7 @@ class FaultyFileSystem final : public gamedata::FileSystem {
   gamedata::FileSystem& inner_;
   std::optional<int> failWrite_, tearWrite_, diskFullFrom_, vanishWrite_, failRead_, shortRead_;
   bool failFlush_ = false;
+  bool failRename_ = false;
   std::set<std::pair<std::string, gamedata::OpenMode>> refused_;
   int writes_ = 0;
   int reads_ = 0;

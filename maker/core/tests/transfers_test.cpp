@@ -129,60 +129,24 @@ TEST(PatchFile, WithNoTransfersNothingIsWritten) {
   EXPECT_TRUE(game.window.messages.empty());
 }
 
-// The disk, except that writes or the final rename can be made to fail.
-class FaultyFileSystem final : public FileSystem {
- public:
-  bool failWrites = false;
-  bool failRename = false;
-
-  Result<std::unique_ptr<RandomAccessFile>> Open(const std::string& path, OpenMode mode) override {
-    auto file = DiskFileSystem().Open(path, mode);
-    if (!file || !failWrites) return file;
-    return std::unique_ptr<RandomAccessFile>(std::make_unique<FailingWrites>(std::move(*file)));
-  }
-  Status Rename(const std::string& from, const std::string& to) override {
-    if (failRename) return FileError{to, "cannot be replaced: the disk refused"};
-    return DiskFileSystem().Rename(from, to);
-  }
-  Status Remove(const std::string& path) override { return DiskFileSystem().Remove(path); }
-  bool IsFolder(const std::string& path) override { return DiskFileSystem().IsFolder(path); }
-
- private:
-  // Takes the first entry, then runs out of room.
-  class FailingWrites final : public RandomAccessFile {
-   public:
-    explicit FailingWrites(std::unique_ptr<RandomAccessFile> file) : file_(std::move(file)) {}
-    const std::string& Path() const override { return file_->Path(); }
-    Result<std::int64_t> Length() override { return file_->Length(); }
-    Status ReadAt(std::int64_t offset, std::span<Byte> out) override { return file_->ReadAt(offset, out); }
-    Status WriteAt(std::int64_t offset, std::span<const Byte> data) override {
-      if (offset >= kPatchEntrySize) return FileError{Path(), "cannot be written: No space left on device"};
-      return file_->WriteAt(offset, data);
-    }
-    Status Flush() override { return file_->Flush(); }
-
-   private:
-    std::unique_ptr<RandomAccessFile> file_;
-  };
-};
-
 struct WriteFault {
   const char* what;
   std::string folderBelowGame;  // the folder File1 shows, below the game folder
   std::string name;
-  bool failWrites, failRename;
+  int diskFullFrom;  // the write from which the disk is full; 0: never
+  bool failRename;
   std::string reason;  // part of the message
 };
 
 TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
   const WriteFault faults[] = {
-      {"empty name", "", "", false, false, "no name"},
-      {"name of a folder", "", "data", false, false, "is a folder"},
-      {"missing folder", "gone", "Patch.rsp", false, false, "folder does not exist"},
-      {"a game file", "data", "club.dat", false, false, "game's own files"},
-      {"a game file by a roundabout path", "", "data/../data/./staff.dat", false, false, "game's own files"},
-      {"disk full", "", "Patch.rsp", true, false, "No space left on device"},
-      {"rename refused", "", "Patch.rsp", false, true, "the disk refused"},
+      {"empty name", "", "", 0, false, "no name"},
+      {"name of a folder", "", "data", 0, false, "is a folder"},
+      {"missing folder", "gone", "Patch.rsp", 0, false, "folder does not exist"},
+      {"a game file", "data", "club.dat", 0, false, "game's own files"},
+      {"a game file by a roundabout path", "", "data/../data/./staff.dat", 0, false, "game's own files"},
+      {"disk full after the first entry", "", "Patch.rsp", 2, false, "No space left on device"},
+      {"rename refused", "", "Patch.rsp", 0, true, "the disk refused"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -191,15 +155,15 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     const std::string patchFolder = fault.folderBelowGame.empty() ? folder.Path() : folder.File(fault.folderBelowGame);
     testsupport::WriteBytes(folder.File("Patch.rsp"), Bytes(170, 0x42));  // the previous patch
     makertest::RecordingWindow window;
-    FaultyFileSystem files;
+    testsupport::FaultyFileSystem files(DiskFileSystem());
     maker::Maker maker(window, files);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     ListEveryone(window, maker);
     ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);
     ASSERT_EQ(maker.AddTransfer(1, 2), CommandResult::Done);
     const auto before = testsupport::SnapshotFolder(folder.Path());
-    files.failWrites = fault.failWrites;
-    files.failRename = fault.failRename;
+    if (fault.diskFullFrom > 0) files.FillDisk(fault.diskFullFrom);
+    if (fault.failRename) files.FailRename();
 
     EXPECT_EQ(maker.WritePatchFile(patchFolder, fault.name), CommandResult::Failed);
     ASSERT_EQ(window.messages.size(), 1u);
