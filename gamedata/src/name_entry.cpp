@@ -15,6 +15,19 @@ std::string DecodeNameEntry(std::span<const Byte> entry) {
   return std::string(text.begin(), text.end());
 }
 
+std::string PlayerName(std::string_view first, std::string_view common, std::string_view second) {
+  std::string name(first);
+  if (common.empty()) {
+    name += ' ';
+  } else {
+    name += " '";
+    name += common;
+    name += "' ";
+  }
+  name += second;
+  return name;
+}
+
 Result<std::string> ReadNameEntry(RandomAccessFile& file, std::int64_t index) {
   auto length = file.Length();
   if (!length) return length.error();

@@ -24,9 +24,7 @@ Result<std::string> Name(gamedata::RandomAccessFile& file, std::int32_t index) {
   auto inside = HoldsRecord(file, index, gamedata::kNameEntrySize);
   if (!inside) return inside.error();
   if (!*inside) return std::string();
-  auto name = gamedata::ReadNameEntry(file, index);
-  if (!name) return name.error();
-  return gamedata::Cp1252ToUtf8(*name);
+  return gamedata::ReadNameEntry(file, index);
 }
 
 }  // namespace
@@ -50,8 +48,7 @@ Result<std::string> GameNames::PlayerName(const gamedata::StaffRecord& record) {
   if (!second) return second.error();
   auto common = Name(*common_, record.CommonNameIndex);
   if (!common) return common.error();
-  if (common->empty()) return *first + " " + *second;
-  return *first + " '" + *common + "' " + *second;
+  return gamedata::Cp1252ToUtf8(gamedata::PlayerName(*first, *common, *second));
 }
 
 Result<std::string> GameNames::ClubName(std::int32_t clubIndex) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "gamedata/random_access_file.h"
 
@@ -16,6 +17,10 @@ inline constexpr std::size_t kNameTextWidth = 50;
 // Length of the name held by an entry's first 50 bytes; 50 when none of them is NUL.
 std::size_t NameEntryLength(std::span<const Byte> entry);
 std::string DecodeNameEntry(std::span<const Byte> entry);
+
+// A player's name as both programs show it: "First 'Common' Second", or
+// "First Second" when the common name is empty.
+std::string PlayerName(std::string_view first, std::string_view common, std::string_view second);
 
 // Entry i lies at byte offset 60·i and must lie wholly inside the file.
 Result<std::string> ReadNameEntry(RandomAccessFile& file, std::int64_t index);

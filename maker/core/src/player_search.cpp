@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "busy_scope.h"
+#include "gamedata/name_entry.h"
 #include "makercore/maker.h"
 
 namespace maker {
@@ -65,19 +66,9 @@ class PlayerMatcher {
   Criterion first_, second_, common_, club_;
 };
 
-// "First 'Common' Second", or "First Second" when the common name is empty.
 std::string FoundRowText(const Database& db, const gamedata::StaffRecord& p) {
-  const std::string_view common = db.CommonNames[p.CommonNameIndex];
-  std::string row(db.FirstNames[p.FirstNameIndex]);
-  if (common.empty()) {
-    row += ' ';
-  } else {
-    row += " '";
-    row += common;
-    row += "' ";
-  }
-  row += db.SecondNames[p.SecondNameIndex];
-  return row;
+  return gamedata::PlayerName(db.FirstNames[p.FirstNameIndex], db.CommonNames[p.CommonNameIndex],
+                              db.SecondNames[p.SecondNameIndex]);
 }
 
 }  // namespace
