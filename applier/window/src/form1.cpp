@@ -1,18 +1,16 @@
 #include "applier/form1.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 
 #include "windowkit/file_list_box.h"
+#include "windowkit/file_names.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
 #include "windowkit/window_icon.h"
 
 namespace applier {
 namespace {
-
-std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 const windowkit::IconDesign kIcon{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0), QChar('S')};
 
@@ -56,11 +54,11 @@ void Form1::PlaceControls() {
 
 void Form1::Form_Load(const QString& programFolder) {
   FileBox->ShowFolder(programFolder);
-  choice_.Load(FileSystemName(programFolder));
+  choice_.Load(windowkit::FileSystemName(programFolder));
 }
 
 void Form1::FileBox_Click(const QString& name) {
-  choice_.Select(FileSystemName(name));
+  choice_.Select(windowkit::FileSystemName(name));
   cmdApply->setEnabled(true);
 }
 

@@ -16,6 +16,7 @@
 
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
+#include "windowkit/file_names.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
 #include "windowkit/window_icon.h"
@@ -210,7 +211,7 @@ void FrmMain::ConnectHandlers() {
 }
 
 void FrmMain::ShowFolder(const std::string& folder) {
-  const QString path = FromFileSystemName(folder);
+  const QString path = windowkit::FromFileSystemName(folder);
   const QModelIndex index = folders_->index(path);
   Dir1->setCurrentIndex(index);
   Dir1->scrollTo(index);

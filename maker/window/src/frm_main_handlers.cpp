@@ -13,6 +13,7 @@
 #include "makerwindow/frm_main.h"
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
+#include "windowkit/file_names.h"
 
 namespace makerwindow {
 
@@ -44,7 +45,7 @@ void FrmMain::Form_Activate() {
   // The game is looked for beside the program; when it cannot be loaded from
   // there (the logic has said why), the user may point at the game's folder.
   QString gameFolder = programFolder_;
-  while (maker_.LoadDatabase(FileSystemName(gameFolder)) == CommandResult::Failed) {
+  while (maker_.LoadDatabase(windowkit::FileSystemName(gameFolder)) == CommandResult::Failed) {
     gameFolder = chooseGameFolder_(this, gameFolder);
     if (gameFolder.isEmpty()) {
       endProgram_();
@@ -99,7 +100,7 @@ void FrmMain::lstFound_Click() {
 void FrmMain::cmdWritePatch_Click() {
   const QString folder = File1->Folder();
   // A finished patch shows among the folder's patch files at once.
-  if (maker_.WritePatchFile(FileSystemName(folder), FileSystemName(txtFile->text())) == CommandResult::Done) {
+  if (maker_.WritePatchFile(windowkit::FileSystemName(folder), windowkit::FileSystemName(txtFile->text())) == CommandResult::Done) {
     File1->ShowFolder(folder);
   }
   ShowTransferCount();

@@ -1,6 +1,5 @@
 #include "window_text.h"
 
-#include <QFile>
 #include <QListWidget>
 
 #include "gamedata/text1252.h"
@@ -12,10 +11,6 @@ QString ShownGameText(std::string_view bytes) {
 }
 
 std::string GameBytes(const QString& text) { return gamedata::Utf8ToCp1252(text.toStdString()); }
-
-std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
-
-QString FromFileSystemName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
 std::optional<std::int32_t> SelectedRow(const QListWidget& list) {
   const QList<QListWidgetItem*> selected = list.selectedItems();

@@ -19,10 +19,6 @@ QString ShownGameText(std::string_view bytes);
 // What a box holds, as Windows-1252 bytes for the logic.
 std::string GameBytes(const QString& text);
 
-// A path or file name as the file system takes it, and back.
-std::string FileSystemName(const QString& name);
-QString FromFileSystemName(const std::string& name);
-
 // The selected row of a list, or none.
 std::optional<std::int32_t> SelectedRow(const QListWidget& list);
 
