@@ -101,7 +101,7 @@ gamedata::Status WriteFile(const std::filesystem::path& path, const std::vector<
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) return FileError{path.string(), "cannot be written"};
+  if (!out) return FileError{gamedata::PathText(path), "cannot be written"};
   return gamedata::Ok();
 }
 
@@ -175,10 +175,10 @@ gamedata::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const
   }
 
   namespace fs = std::filesystem;
-  const fs::path data = fs::path(folder) / gamedata::kDataFolder;
+  const fs::path data = gamedata::NativePath(folder) / gamedata::kDataFolder;
   std::error_code error;
   fs::create_directories(data, error);
-  if (error) return FileError{data.string(), "cannot be created: " + error.message()};
+  if (error) return FileError{gamedata::PathText(data), "cannot be created: " + error.message()};
   const std::array<std::pair<std::string_view, std::vector<Byte>>, 5> files = {{
       {gamedata::kFirstNamesFile, NameFile(random, o.namesPerFile, false)},
       {gamedata::kSecondNamesFile, NameFile(random, o.namesPerFile, false)},

@@ -5,7 +5,9 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "consolekit/console.h"
 #include "demo_game.h"
 
 namespace {
@@ -23,17 +25,19 @@ bool ParseNumber(std::string_view text, std::uint64_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const consolekit::Utf8Console console;
+  const std::vector<std::string> args = consolekit::Arguments(argc, argv);
   demogame::DemoGameOptions options;
   std::string folder;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     }
     if (arg.starts_with("--")) {
       std::uint64_t value = 0;
-      if (i + 1 >= argc || !ParseNumber(argv[i + 1], value) || value > 100'000'000) {
+      if (i + 1 >= args.size() || !ParseNumber(args[i + 1], value) || value > 100'000'000) {
         std::cerr << "make_demo_game: " << arg << " needs a whole number\n" << kUsage;
         return 64;
       }

@@ -9,13 +9,17 @@ using gamedata::Status;
 class FaultyFile final : public gamedata::RandomAccessFile {
  public:
   FaultyFile(FaultyFileSystem& owner, std::unique_ptr<gamedata::RandomAccessFile> inner)
-      : owner_(owner), inner_(std::move(inner)) {}
+      : owner_(owner), path_(inner->Path()), inner_(std::move(inner)) {}
 
-  const std::string& Path() const override { return inner_->Path(); }
-  gamedata::Result<std::int64_t> Length() override { return inner_->Length(); }
+  const std::string& Path() const override { return path_; }
+  gamedata::Result<std::int64_t> Length() override {
+    if (!inner_) return Vanished();
+    return inner_->Length();
+  }
 
   Status ReadAt(std::int64_t offset, std::span<Byte> out) override {
     const int n = ++owner_.reads_;
+    if (!inner_) return Vanished();
     if (owner_.failRead_ == n) return FileError{Path(), "cannot be read: Input/output error (injected)"};
     if (owner_.shortRead_ == n) {
       const auto half = std::span(out).first(out.size() / 2);
@@ -36,22 +40,26 @@ class FaultyFile final : public gamedata::RandomAccessFile {
       return FileError{Path(), "cannot be written: the write stopped half-way (injected)"};
     }
     if (owner_.vanishWrite_ == n) {
-      vanished_ = true;
+      // Closed first: Windows deletes no file that is still open.
+      inner_.reset();
       if (auto removed = owner_.inner_.Remove(Path()); !removed) return removed;
     }
-    if (vanished_) return FileError{Path(), "has vanished (injected)"};
+    if (!inner_) return Vanished();
     return inner_->WriteAt(offset, data);
   }
 
   Status Flush() override {
     if (owner_.failFlush_) return FileError{Path(), "cannot be saved to disk: Input/output error (injected)"};
+    if (!inner_) return Vanished();
     return inner_->Flush();
   }
 
  private:
+  FileError Vanished() const { return FileError{Path(), "has vanished (injected)"}; }
+
   FaultyFileSystem& owner_;
-  std::unique_ptr<gamedata::RandomAccessFile> inner_;
-  bool vanished_ = false;
+  std::string path_;
+  std::unique_ptr<gamedata::RandomAccessFile> inner_;  // empty once the file has vanished
 };
 
 gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> FaultyFileSystem::Open(const std::string& path,

@@ -15,7 +15,7 @@ TempFolder::TempFolder() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path candidate = fs::temp_directory_path() / ("roster-test-" + std::to_string(seed()));
     if (fs::create_directory(candidate)) {
-      path_ = candidate.string();
+      path_ = gamedata::PathText(candidate);
       return;
     }
   }
@@ -24,18 +24,18 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  fs::remove_all(gamedata::NativePath(path_), ignored);
 }
 
 Bytes ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(gamedata::NativePath(path), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  fs::create_directories(gamedata::NativePath(path).parent_path());
+  std::ofstream out(gamedata::NativePath(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path);
 }
@@ -129,9 +129,10 @@ void WriteGame(const std::string& gameFolder, const GameFiles& game) {
 
 std::vector<std::pair<std::string, Bytes>> SnapshotFolder(const std::string& folder) {
   std::vector<std::pair<std::string, Bytes>> files;
-  for (const auto& item : fs::recursive_directory_iterator(folder)) {
+  for (const auto& item : fs::recursive_directory_iterator(gamedata::NativePath(folder))) {
     if (item.is_regular_file()) {
-      files.emplace_back(fs::relative(item.path(), folder).string(), ReadBytes(item.path().string()));
+      files.emplace_back(gamedata::PathText(fs::relative(item.path(), gamedata::NativePath(folder))),
+                         ReadBytes(gamedata::PathText(item.path())));
     }
   }
   std::sort(files.begin(), files.end());

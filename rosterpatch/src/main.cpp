@@ -1,8 +1,9 @@
 #include <iostream>
 
+#include "consolekit/console.h"
 #include "rosterpatch/commands.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return rosterpatch::RunRosterpatch(args, std::cout, std::cerr);
+  const consolekit::Utf8Console console;
+  return rosterpatch::RunRosterpatch(consolekit::Arguments(argc, argv), std::cout, std::cerr);
 }

@@ -72,7 +72,8 @@ TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
     testsupport::WriteGame(folder.Path(), appliertest::MakeGame({{0, 1, 2}, {3, 4}}));
     testsupport::WriteBytes(folder.File("Patch.rsp"), c.patch);
     const auto before = testsupport::SnapshotFolder(folder.Path());
-    const std::string arguments = "'" + folder.File("Patch.rsp") + "' --game '" + folder.Path() + "'";
+    // Double quotes mean the same to sh and to cmd.
+    const std::string arguments = "\"" + folder.File("Patch.rsp") + "\" --game \"" + folder.Path() + "\"";
 
     const ProgramRun check = RunProgram("check " + arguments);
     EXPECT_EQ(check.exitCode, c.exitCode);

@@ -1,11 +1,11 @@
 #include "windowkit/file_names.h"
 
-#include <QFile>
-
 namespace windowkit {
 
-std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+// Not QFile::encodeName: on Windows that gives the ANSI code page, which holds
+// only some of the characters a folder's name may have.
+std::string FileSystemName(const QString& name) { return name.toStdString(); }
 
-QString FromFileSystemName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+QString FromFileSystemName(const std::string& name) { return QString::fromStdString(name); }
 
 }  // namespace windowkit

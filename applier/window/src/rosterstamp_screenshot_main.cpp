@@ -10,6 +10,7 @@
 #include "applier/form1.h"
 #include "demo_game.h"
 #include "gamedata/records.h"
+#include "windowkit/file_names.h"
 #include "windowkit/window_picture.h"
 
 namespace {
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "no temporary folder for the demo game\n";
     return 1;
   }
-  const std::string folder = gameFolder.path().toStdString();
+  const std::string folder = windowkit::FileSystemName(gameFolder.path());
   if (auto game = demogame::WriteDemoGame(folder, {}); !game.ok()) {
     std::cerr << game.error().Describe() << "\n";
     return 1;
@@ -63,7 +64,7 @@ int main(int argc, char* argv[]) {
 
   applier::Form1 form(gameFolder.path(), [] {});
   form.findChild<QListWidget*>("FileBox")->setCurrentRow(0);
-  if (!windowkit::SaveWindowPicture(form, QString::fromLocal8Bit(argv[1]))) {
+  if (!windowkit::SaveWindowPicture(form, QCoreApplication::arguments().at(1))) {
     std::cerr << "could not write " << argv[1] << "\n";
     return 1;
   }

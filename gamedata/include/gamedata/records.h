@@ -7,6 +7,7 @@
 #include "gamedata/game_files.h"
 #include "gamedata/memory_file.h"
 #include "gamedata/name_entry.h"
+#include "gamedata/native_path.h"
 #include "gamedata/patch_format.h"
 #include "gamedata/random_access_file.h"
 #include "gamedata/result.h"

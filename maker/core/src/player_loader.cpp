@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,20 @@ class PlayerCollector {
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
 
+// Where `marker` first occurs in `bytes`, or null.
+const Byte* FindMarker(std::span<const Byte> bytes, std::span<const Byte> marker) {
+#ifdef __GLIBC__
+  // glibc's memmem scans several times faster than a Boyer-Moore-Horspool
+  // search for this marker, and the scan is most of the load's own work.
+  return static_cast<const Byte*>(::memmem(bytes.data(), bytes.size(), marker.data(), marker.size()));
+#else
+  // Elsewhere (Windows among them) there is no memmem.
+  const auto hit =
+      std::search(bytes.begin(), bytes.end(), std::boyer_moore_horspool_searcher(marker.begin(), marker.end()));
+  return hit == bytes.end() ? nullptr : &*hit;
+#endif
+}
+
 }  // namespace
 
 gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
@@ -93,9 +108,7 @@ gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
     const auto fresh = std::span(buffer).subspan(static_cast<std::size_t>(carried), static_cast<std::size_t>(chunk));
     if (auto read = file.ReadAt(start, fresh); !read) return read;
     const auto seen = std::span(buffer).first(static_cast<std::size_t>(carried + chunk));
-    // glibc's memmem scans several times faster than a Boyer-Moore-Horspool
-    // search for this marker, and the scan is most of the load's own work.
-    const auto* hit = static_cast<const Byte*>(::memmem(seen.data(), seen.size(), marker.data(), marker.size()));
+    const Byte* hit = FindMarker(seen, marker);
     std::int64_t feedEnd = start + chunk;
     if (hit != nullptr) {
       markerOffset = start - carried + (hit - seen.data());

@@ -3,6 +3,7 @@
 
 #include "busy_scope.h"
 #include "gamedata/game_files.h"
+#include "gamedata/native_path.h"
 #include "makercore/maker.h"
 
 namespace maker {
@@ -20,8 +21,8 @@ constexpr std::string_view kPartialSuffix = ".partial";
 // written form made plain.
 std::filesystem::path PlainPath(const std::string& path) {
   std::error_code ignored;
-  const auto canonical = std::filesystem::weakly_canonical(path, ignored);
-  return ignored ? std::filesystem::path(path).lexically_normal() : canonical;
+  const auto canonical = std::filesystem::weakly_canonical(gamedata::NativePath(path), ignored);
+  return ignored ? gamedata::NativePath(path).lexically_normal() : canonical;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "demo_game.h"
 #include "makerwindow/frm_main.h"
+#include "windowkit/file_names.h"
 #include "windowkit/window_picture.h"
 
 namespace {
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "no temporary folder for the demo game\n";
     return 1;
   }
-  if (auto game = demogame::WriteDemoGame(gameFolder.path().toStdString(), {}); !game.ok()) {
+  if (auto game = demogame::WriteDemoGame(windowkit::FileSystemName(gameFolder.path()), {}); !game.ok()) {
     std::cerr << game.error().Describe() << "\n";
     return 1;
   }
@@ -68,7 +69,7 @@ int main(int argc, char* argv[]) {
   settling.start();
   while (settling.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
-  if (!windowkit::SaveWindowPicture(form, QString::fromLocal8Bit(argv[1]))) {
+  if (!windowkit::SaveWindowPicture(form, QCoreApplication::arguments().at(1))) {
     std::cerr << "could not write " << argv[1] << "\n";
     return 1;
   }
