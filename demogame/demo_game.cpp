@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -97,12 +95,10 @@ gamedata::StaffRecord MakeStaff(Random& random, int index, int names, std::int32
   return r;
 }
 
-gamedata::Status WriteFile(const std::filesystem::path& path, const std::vector<Byte>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return FileError{path.string(), "cannot be written"};
-  return gamedata::Ok();
+gamedata::Status WriteFile(gamedata::FileSystem& files, const std::string& path, const std::vector<Byte>& bytes) {
+  auto file = files.Open(path, gamedata::OpenMode::CreateTruncate);
+  if (!file) return file.error();
+  return (*file)->WriteAt(0, bytes);
 }
 
 template <class Record>
@@ -112,7 +108,8 @@ void Append(std::vector<Byte>& out, const Record& encoded) {
 
 }  // namespace
 
-gamedata::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const DemoGameOptions& o) {
+gamedata::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const DemoGameOptions& o,
+                                                gamedata::FileSystem& files) {
   if (o.clubs < 2 || o.clubs > 32767 || o.players < 1 || o.staffAfterMarker < 1 || o.namesPerFile < 4 ||
       o.squadMin < 0 || o.squadMax < o.squadMin || o.squadMax > static_cast<int>(gamedata::kSquadSlotsUsed)) {
     return FileError{folder, "cannot hold a demo game of these sizes"};
@@ -174,20 +171,20 @@ gamedata::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const
     Append(staff, record);
   }
 
-  namespace fs = std::filesystem;
-  const fs::path data = fs::path(folder) / gamedata::kDataFolder;
-  std::error_code error;
-  fs::create_directories(data, error);
-  if (error) return FileError{data.string(), "cannot be created: " + error.message()};
-  const std::array<std::pair<std::string_view, std::vector<Byte>>, 5> files = {{
+  if (auto created = files.CreateFolder(gamedata::JoinPath(folder, gamedata::kDataFolder)); !created) {
+    return created.error();
+  }
+  const std::array<std::pair<std::string_view, std::vector<Byte>>, 5> contents = {{
       {gamedata::kFirstNamesFile, NameFile(random, o.namesPerFile, false)},
       {gamedata::kSecondNamesFile, NameFile(random, o.namesPerFile, false)},
       {gamedata::kCommonNamesFile, NameFile(random, o.namesPerFile, true)},
       {gamedata::kClubFile, std::move(clubs)},
       {gamedata::kStaffFile, std::move(staff)},
   }};
-  for (const auto& [name, bytes] : files) {
-    if (auto written = WriteFile(data / name, bytes); !written) return written.error();
+  for (const auto& [name, bytes] : contents) {
+    if (auto written = WriteFile(files, gamedata::DataFilePath(folder, name), bytes); !written) {
+      return written.error();
+    }
   }
   return DemoGameSummary{o.clubs, o.players, squadPlayers, o.players + o.staffAfterMarker, o.namesPerFile};
 }

@@ -1,8 +1,9 @@
 #pragma once
-// A file system that passes everything through to another one, except for the
-// faults a test plans: a failed, torn or refused write, a failed or short read,
-// a failed flush or rename, a file that vanishes, an open that is refused. Writes and
-// reads are counted over all files opened through it, from 1.
+// A file system that passes everything through to another one (the disk or
+// memory), except for the faults a test plans: a failed, torn or refused write,
+// a failed or short read, a failed flush or rename, a file that vanishes, an
+// open that is refused. Writes and reads are counted over all files opened
+// through it, from 1.
 
 #include <optional>
 #include <set>
@@ -44,6 +45,7 @@ class FaultyFileSystem final : public gamedata::FileSystem {
   gamedata::Status Rename(const std::string& from, const std::string& to) override;
   gamedata::Status Remove(const std::string& path) override { return inner_.Remove(path); }
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
+  gamedata::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
 
  private:
   friend class FaultyFile;

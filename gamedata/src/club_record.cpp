@@ -7,15 +7,6 @@ namespace {
 
 constexpr std::size_t kSquadOffset = 215;
 
-// The record must lie in the file with its whole 581-byte stride, so that a
-// rewritten record never meets a torn tail.
-Status CheckClubInside(RandomAccessFile& file, std::int64_t index, std::int64_t& offset) {
-  auto length = file.Length();
-  if (!length) return length.error();
-  offset = index * kClubStride;
-  return CheckRecordInside(file.Path(), *length, offset, kClubStride, "Club record", index);
-}
-
 }  // namespace
 
 ClubRecord DecodeClubRecord(std::span<const Byte, kClubRecordSize> bytes) {
@@ -42,18 +33,13 @@ void AssignClubName(ClubRecord& record, std::string_view name) {
 }
 
 Result<ClubRecord> ReadClubRecord(RandomAccessFile& file, std::int64_t index) {
-  std::int64_t offset = 0;
-  if (auto inside = CheckClubInside(file, index, offset); !inside) return inside.error();
   ClubBytes bytes{};
-  if (auto read = file.ReadAt(offset, bytes); !read) return read.error();
+  if (auto read = ReadRecord(file, kClubRecords, index, bytes); !read) return read.error();
   return DecodeClubRecord(bytes);
 }
 
 Status WriteClubRecord(RandomAccessFile& file, std::int64_t index, const ClubRecord& record) {
-  std::int64_t offset = 0;
-  if (auto inside = CheckClubInside(file, index, offset); !inside) return inside;
-  const ClubBytes bytes = EncodeClubRecord(record);
-  return file.WriteAt(offset, bytes);
+  return WriteRecord(file, kClubRecords, index, EncodeClubRecord(record));
 }
 
 }  // namespace gamedata

@@ -35,28 +35,13 @@ StaffBytes EncodeStaffRecord(const StaffRecord& r) {
 }
 
 Result<StaffRecord> ReadStaffRecord(RandomAccessFile& file, std::int64_t index) {
-  auto length = file.Length();
-  if (!length) return length.error();
-  const std::int64_t offset = index * kStaffRecordSize;
-  if (auto inside = CheckRecordInside(file.Path(), *length, offset, kStaffRecordSize, "Staff record", index);
-      !inside) {
-    return inside.error();
-  }
   StaffBytes bytes{};
-  if (auto read = file.ReadAt(offset, bytes); !read) return read.error();
+  if (auto read = ReadRecord(file, kStaffRecords, index, bytes); !read) return read.error();
   return DecodeStaffRecord(bytes);
 }
 
 Status WriteStaffRecord(RandomAccessFile& file, std::int64_t index, const StaffRecord& record) {
-  auto length = file.Length();
-  if (!length) return length.error();
-  const std::int64_t offset = index * kStaffRecordSize;
-  if (auto inside = CheckRecordInside(file.Path(), *length, offset, kStaffRecordSize, "Staff record", index);
-      !inside) {
-    return inside;
-  }
-  const StaffBytes bytes = EncodeStaffRecord(record);
-  return file.WriteAt(offset, bytes);
+  return WriteRecord(file, kStaffRecords, index, EncodeStaffRecord(record));
 }
 
 }  // namespace gamedata

@@ -2,12 +2,16 @@
 
 #include <filesystem>
 
+#include "faulty_file_system.h"
+#include "gamedata/files/overlay_file_system.h"
+#include "gamedata/files/replace_file.h"
 #include "gamedata/records.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace gamedata;
+using testsupport::Bytes;
 using testsupport::TempFolder;
 
 TEST(DiskFiles, OpeningNeverCreatesAGameFile) {
@@ -54,6 +58,120 @@ TEST(DiskFiles, CreateTruncateEmptiesAndCreates) {
   auto inMissingFolder = DiskFileSystem().Open(folder.File("nowhere/Patch.rsp"), OpenMode::CreateTruncate);
   ASSERT_FALSE(inMissingFolder.ok());
   EXPECT_NE(inMissingFolder.error().problem.find("folder does not exist"), std::string::npos);
+}
+
+// Tests run on the in-memory file system in place of the disk, so both must
+// refuse the same things with the same words.
+TEST(MemoryFiles, RefuseWhatTheDiskRefusesInTheSameWords) {
+  struct Case {
+    const char* file;  // below the folder
+    OpenMode mode;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {.file = "missing.dat", .mode = OpenMode::Read, .problem = "does not exist"},
+      {.file = "missing.dat", .mode = OpenMode::ReadWrite, .problem = "does not exist"},
+      {.file = "data", .mode = OpenMode::Read, .problem = "is a folder, not a file"},
+      {.file = "data", .mode = OpenMode::CreateTruncate, .problem = "is a folder, not a file"},
+      {.file = "nowhere/Patch.rsp",
+       .mode = OpenMode::CreateTruncate,
+       .problem = "cannot be created: its folder does not exist"},
+  };
+  TempFolder folder;
+  ASSERT_TRUE(DiskFileSystem().CreateFolder(folder.File("data")).ok());
+  MemoryFileSystem memory;
+  ASSERT_TRUE(memory.CreateFolder("/game/data").ok());
+  for (const auto& c : cases) {
+    auto onDisk = DiskFileSystem().Open(folder.File(c.file), c.mode);
+    auto inMemory = memory.Open(JoinPath("/game", c.file), c.mode);
+    ASSERT_FALSE(onDisk.ok()) << c.file;
+    ASSERT_FALSE(inMemory.ok()) << c.file;
+    EXPECT_EQ(onDisk.error().problem, c.problem) << c.file;
+    EXPECT_EQ(inMemory.error().problem, c.problem) << c.file;
+  }
+  EXPECT_TRUE(memory.IsFolder("/game"));
+}
+
+TEST(MemoryFiles, HandlesOnOneFileShareItsBytes) {
+  MemoryFileSystem memory;
+  memory.AddFile("club.dat", Bytes(10, 1));
+  auto reader = memory.Open("club.dat", OpenMode::Read);
+  auto writer = memory.Open("club.dat", OpenMode::ReadWrite);
+  ASSERT_TRUE(reader.ok() && writer.ok());
+  ASSERT_TRUE((*writer)->WriteAt(10, Bytes{7, 8}).ok());
+  EXPECT_EQ(*(*reader)->Length(), 12);
+  EXPECT_FALSE((*writer)->WriteAt(13, Bytes{9}).ok()) << "a write leaves no gap";
+
+  auto emptied = memory.Open("club.dat", OpenMode::CreateTruncate);
+  ASSERT_TRUE(emptied.ok());
+  EXPECT_EQ(*(*reader)->Length(), 0);
+  ASSERT_TRUE(memory.Rename("club.dat", "moved.dat").ok());
+  EXPECT_EQ(memory.Find("club.dat"), nullptr);
+  EXPECT_NE(memory.Find("moved.dat"), nullptr);
+  ASSERT_TRUE(memory.Remove("moved.dat").ok());
+  EXPECT_FALSE(memory.Remove("moved.dat").ok());
+}
+
+// Whatever step of a replacement fails, the file keeps its old bytes and no
+// partial file is left behind.
+TEST(ReplacingAFile, KeepsTheOldFileUntilTheNewOneIsWhole) {
+  struct Case {
+    const char* fault;
+    void (*plan)(testsupport::FaultyFileSystem& files);
+  };
+  const Case cases[] = {
+      {"none", [](testsupport::FaultyFileSystem&) {}},
+      {"refused open",
+       [](testsupport::FaultyFileSystem& f) { f.RefuseOpen("Patch.rsp.partial", OpenMode::CreateTruncate); }},
+      {"failed second write", [](testsupport::FaultyFileSystem& f) { f.FailWrite(2); }},
+      {"torn write", [](testsupport::FaultyFileSystem& f) { f.TearWrite(1); }},
+      {"failed flush", [](testsupport::FaultyFileSystem& f) { f.FailFlush(); }},
+      {"failed rename", [](testsupport::FaultyFileSystem& f) { f.FailRename(); }},
+  };
+  const Bytes old(340, 0x0D);
+  const Bytes replacement = {1, 2, 3, 4};
+  for (const auto& c : cases) {
+    MemoryFileSystem memory;
+    memory.AddFile("Patch.rsp", old);
+    testsupport::FaultyFileSystem files(memory);
+    c.plan(files);
+    const auto replaced = ReplaceFile(files, "Patch.rsp", [&](RandomAccessFile& file) -> Status {
+      if (auto s = file.WriteAt(0, std::span(replacement).first(2)); !s) return s;
+      return file.WriteAt(2, std::span(replacement).subspan(2));
+    });
+    const bool clean = std::string_view(c.fault) == "none";
+    EXPECT_EQ(replaced.ok(), clean) << c.fault;
+    EXPECT_EQ(memory.BytesOf("Patch.rsp"), clean ? replacement : old) << c.fault;
+    EXPECT_EQ(memory.Find("Patch.rsp.partial"), nullptr) << c.fault;
+  }
+}
+
+TEST(DryRunFiles, ChangesStayInTheCopyAndNothingIsCreated) {
+  MemoryFileSystem real;
+  real.AddFolder("data");
+  real.AddFile("data/club.dat", Bytes(6, 1));
+  OverlayFileSystem overlay(real);
+  {
+    auto file = overlay.Open("data/club.dat", OpenMode::ReadWrite);
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE((*file)->WriteAt(0, Bytes{9}).ok());
+  }
+  auto again = overlay.Open("data/club.dat", OpenMode::Read);
+  ASSERT_TRUE(again.ok());
+  Byte first = 0;
+  ASSERT_TRUE((*again)->ReadAt(0, std::span(&first, 1)).ok());
+  EXPECT_EQ(first, 9) << "a later open sees the change";
+  EXPECT_EQ(real.BytesOf("data/club.dat"), Bytes(6, 1));
+  ASSERT_NE(overlay.Copy("data/club.dat"), nullptr);
+  EXPECT_EQ(overlay.Copy("data/club.dat")->front(), 9);
+
+  EXPECT_EQ(overlay.Open("data/new.dat", OpenMode::CreateTruncate).error().problem,
+            "cannot be changed during a dry run");
+  EXPECT_FALSE(overlay.Rename("data/club.dat", "data/old.dat").ok());
+  EXPECT_FALSE(overlay.Remove("data/club.dat").ok());
+  EXPECT_FALSE(overlay.CreateFolder("other").ok());
+  EXPECT_EQ(real.Find("data/new.dat"), nullptr);
+  EXPECT_TRUE(overlay.IsFolder("data"));
 }
 
 TEST(GamePaths, DataFilesLieBelowTheGameFolder) {

@@ -7,12 +7,14 @@
 #include <span>
 #include <string_view>
 
-#include "gamedata/random_access_file.h"
+#include "gamedata/record_access.h"
 
 namespace gamedata {
 
 inline constexpr std::int64_t kClubRecordSize = 459;
 inline constexpr std::int64_t kClubStride = 581;
+// A record must lie in the file with its whole stride, tail included.
+inline constexpr RecordKind kClubRecords{"Club record", kClubStride};
 inline constexpr std::size_t kClubNameWidth = 52;
 inline constexpr std::size_t kSquadSlotCount = 61;
 // Only slots 0 to 50 hold a squad; 51 to 60 are carried untouched.

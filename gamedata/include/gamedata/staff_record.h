@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <span>
 
-#include "gamedata/random_access_file.h"
+#include "gamedata/record_access.h"
 
 namespace gamedata {
 
 inline constexpr std::int64_t kStaffRecordSize = 157;
+inline constexpr RecordKind kStaffRecords{"Staff record", kStaffRecordSize};
 
 struct StaffRecord {
   std::int32_t StaffId = 0;          // offset 0

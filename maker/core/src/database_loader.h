@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "gamedata/random_access_file.h"
+#include "gamedata/files/random_access_file.h"
 #include "makercore/database.h"
 
 namespace maker {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "busy_scope.h"
+#include "gamedata/files/replace_file.h"
 #include "gamedata/game_files.h"
 #include "makercore/maker.h"
 
@@ -12,9 +13,6 @@ using gamedata::FileError;
 
 constexpr std::string_view kTransferTitle = "Transfer";
 constexpr std::string_view kPatchTitle = "Patch Not Written";
-// The new patch is written beside the old one under this suffix and renamed
-// over it only when complete, so a failed write never loses the old patch.
-constexpr std::string_view kPartialSuffix = ".partial";
 
 // The same file by a path with links and "..", when both exist; else by its
 // written form made plain.
@@ -80,24 +78,17 @@ CommandResult Maker::WritePatchFile(const std::string& folder, const std::string
   // Renaming the new patch over a game file would destroy that file.
   if (IsGameFile(path)) return fail("it is one of the game's own files, which Rosterwright never changes");
 
-  const std::string partial = path + std::string(kPartialSuffix);
-  auto write = [&]() -> gamedata::Status {
-    auto file = files_.Open(partial, gamedata::OpenMode::CreateTruncate);
-    if (!file) return file.error();
+  // A failed write never loses the old patch.
+  auto written = gamedata::ReplaceFile(files_, path, [&](gamedata::RandomAccessFile& file) -> gamedata::Status {
     std::int64_t position = 0;
     for (std::int16_t i = 0; i < transferCount_; ++i) {
       const auto& header = transfers_[static_cast<std::size_t>(i)];
       const auto& record = db_.Players[static_cast<std::size_t>(header.StaffIndex)];
-      if (auto s = gamedata::WritePatchEntry(**file, position, header, record); !s) return s;
+      if (auto s = gamedata::WritePatchEntry(file, position, header, record); !s) return s;
     }
-    return (*file)->Flush();
-  };
-  auto written = write();
-  if (written) written = files_.Rename(partial, path);
-  if (!written) {
-    (void)files_.Remove(partial);  // whatever was begun goes; the old patch stays
-    return fail(written.error().Describe());
-  }
+    return gamedata::Ok();
+  });
+  if (!written) return fail(written.error().Describe());
   return CommandResult::Done;
 }
 

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/files/disk_file_system.h"
 #include "gamedata/patch_format.h"
-#include "gamedata/random_access_file.h"
 #include "makercore/database.h"
 #include "makercore/maker_window.h"
 

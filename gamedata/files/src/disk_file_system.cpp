@@ -1,4 +1,4 @@
-#include "gamedata/random_access_file.h"
+#include "gamedata/files/disk_file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace gamedata {
 namespace {
@@ -115,6 +117,13 @@ class Disk final : public FileSystem {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   }
+
+  Status CreateFolder(const std::string& path) override {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) return FileError{path, "cannot be created: " + error.message()};
+    return Ok();
+  }
 };
 
 }  // namespace
@@ -122,15 +131,6 @@ class Disk final : public FileSystem {
 FileSystem& DiskFileSystem() {
   static Disk disk;
   return disk;
-}
-
-Status CheckRecordInside(const std::string& path, std::int64_t length, std::int64_t offset,
-                         std::int64_t size, const char* what, std::int64_t index) {
-  if (index < 0 || offset < 0 || offset > length || length - offset < size) {
-    return FileError{path, std::string(what) + " " + std::to_string(index) + " lies outside the file (" +
-                               std::to_string(length) + " bytes long)"};
-  }
-  return Ok();
 }
 
 }  // namespace gamedata
