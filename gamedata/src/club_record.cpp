@@ -3,27 +3,13 @@
 #include <algorithm>
 
 namespace gamedata {
-namespace {
-
-constexpr std::size_t kSquadOffset = 215;
-
-}  // namespace
-
 ClubRecord DecodeClubRecord(std::span<const Byte, kClubRecordSize> bytes) {
-  ClubRecord r;
-  GetField(bytes, 0, r.Bytes0);
-  GetField(bytes, 4, r.ClubName);
-  GetField(bytes, 56, r.Bytes56);
-  for (std::size_t s = 0; s < kSquadSlotCount; ++s) r.SquadSlots[s] = GetInt32(bytes, kSquadOffset + 4 * s);
-  return r;
+  return DecodeRecord<ClubRecord>(club_layout::kFields, bytes);
 }
 
 ClubBytes EncodeClubRecord(const ClubRecord& r) {
   ClubBytes bytes{};
-  PutField(bytes, 0, r.Bytes0);
-  PutField(bytes, 4, r.ClubName);
-  PutField(bytes, 56, r.Bytes56);
-  for (std::size_t s = 0; s < kSquadSlotCount; ++s) PutInt32(bytes, kSquadOffset + 4 * s, r.SquadSlots[s]);
+  EncodeRecord(club_layout::kFields, r, bytes);
   return bytes;
 }
 

@@ -13,8 +13,8 @@ using applier::Message;
 using applier::PatchOutcome;
 using testsupport::TempFolder;
 
-constexpr std::size_t kSquadBytesBegin = 215;
-constexpr std::size_t kSquadBytesEnd = 215 + 4 * gamedata::kSquadSlotsUsed;
+constexpr std::size_t kSquadBytesBegin = gamedata::club_layout::SquadSlotOffset(0);
+constexpr std::size_t kSquadBytesEnd = gamedata::club_layout::SquadSlotOffset(gamedata::kSquadSlotsUsed);
 
 // `count` taken slots holding staff indexes from `first` on.
 std::vector<std::int32_t> Taken(int count, std::int32_t first = 500) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gamedata/record_access.h"
+#include "gamedata/record_layout.h"
 
 namespace gamedata {
 
@@ -31,6 +32,18 @@ struct ClubRecord {
 };
 
 using ClubBytes = std::array<Byte, kClubRecordSize>;
+
+namespace club_layout {
+inline constexpr RecordField kBytes0{"Bytes0", 0, &ClubRecord::Bytes0};
+inline constexpr RecordField kClubName{"ClubName", 4, &ClubRecord::ClubName};
+inline constexpr RecordField kBytes56{"Bytes56", 56, &ClubRecord::Bytes56};
+inline constexpr RecordField kSquadSlots{"SquadSlots", 215, &ClubRecord::SquadSlots};
+inline constexpr auto kFields = std::tuple{kBytes0, kClubName, kBytes56, kSquadSlots};
+static_assert(FillsRecord(kFields, kClubRecordSize));
+
+// Squad slot s lies at 215 + 4·s.
+constexpr std::size_t SquadSlotOffset(std::size_t slot) { return kSquadSlots.offset + 4 * slot; }
+}  // namespace club_layout
 
 ClubRecord DecodeClubRecord(std::span<const Byte, kClubRecordSize> bytes);
 ClubBytes EncodeClubRecord(const ClubRecord& record);

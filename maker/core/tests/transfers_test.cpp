@@ -98,14 +98,15 @@ TEST(PatchFile, HoldsEveryTransferWithThePlayersRecordAsItIsNow) {
   const Entry entries[] = {{1, 1, 0, 2}, {1, 0, 2, 2}, {5, -3, 3, 3}};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::size_t at = 170 * i;
-    EXPECT_EQ(patch[at], 1);
-    EXPECT_EQ(Int32At(patch, at + 1), entries[i].staff);
-    EXPECT_EQ(Int32At(patch, at + 5), entries[i].oldClub);
-    EXPECT_EQ(Int32At(patch, at + 9), entries[i].newClub);
+    EXPECT_EQ(patch[at + patch_layout::kVersion.offset], 1);
+    EXPECT_EQ(Int32At(patch, at + patch_layout::kStaffIndex.offset), entries[i].staff);
+    EXPECT_EQ(Int32At(patch, at + patch_layout::kOldClub.offset), entries[i].oldClub);
+    EXPECT_EQ(Int32At(patch, at + patch_layout::kNewClub.offset), entries[i].newClub);
     // The record as read from staff.dat, only its club changed to the latest one.
     Bytes expected = StaffBytesAt(staff, entries[i].staff);
-    for (std::size_t b = 0; b < 4; ++b) expected[57 + b] = static_cast<Byte>(entries[i].clubNow >> (8 * b));
-    EXPECT_EQ(Bytes(patch.begin() + static_cast<std::ptrdiff_t>(at + 13), patch.begin() + static_cast<std::ptrdiff_t>(at + 170)), expected)
+    PutInt32Le(expected, staff_layout::kClubIndex.offset, entries[i].clubNow);
+    const auto record = patch.begin() + static_cast<std::ptrdiff_t>(at + patch_layout::kRecordOffset);
+    EXPECT_EQ(Bytes(record, record + kStaffRecordSize), expected)
         << "entry " << i;
   }
   EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
