@@ -22,7 +22,7 @@
 #include "fuzz_input.h"
 #include "fuzz_target.h"
 #include "gamedata/records.h"
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 namespace {
 

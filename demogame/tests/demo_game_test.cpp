@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 #include "gamedata/records.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace {
 

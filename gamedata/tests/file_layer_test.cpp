@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "faulty_file_system.h"
+#include "testsupport/faulty_file_system.h"
 #include "gamedata/files/overlay_file_system.h"
 #include "gamedata/files/replace_file.h"
 #include "gamedata/records.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "gamedata/records.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 #include "program_runner.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace rosterpatchtest {
 namespace {

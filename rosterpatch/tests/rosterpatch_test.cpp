@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "patch_fixture.h"
+#include "appliertest/patch_fixture.h"
 #include "program_runner.h"
 
 namespace rosterpatchtest {

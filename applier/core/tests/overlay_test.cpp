@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/files/overlay_file_system.h"
-#include "faulty_file_system.h"
-#include "patch_fixture.h"
+#include "testsupport/faulty_file_system.h"
+#include "appliertest/patch_fixture.h"
 
 namespace appliertest {
 namespace {

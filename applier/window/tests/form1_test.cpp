@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "applier/form1.h"
-#include "patch_fixture.h"
+#include "applierwindow/form1.h"
+#include "appliertest/patch_fixture.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
 
@@ -87,7 +87,7 @@ class OpenWindow {
 
   windowkit::MessageBoxRecorder boxes;
   int ends = 0;
-  applier::Form1 form;
+  applierwindow::Form1 form;
   QListWidget* fileBox = nullptr;
   QPushButton* apply = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "gamedata/files/random_access_file.h"
-#include "makercore/database.h"
+#include "maker/database.h"
 
 namespace maker {
 

@@ -1,4 +1,4 @@
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 #include <tuple>
 

@@ -4,7 +4,7 @@
 #include "busy_scope.h"
 #include "gamedata/files/replace_file.h"
 #include "gamedata/game_files.h"
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 namespace maker {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <map>
 
-#include "demo_game.h"
-#include "maker_fixture.h"
+#include "demogame/demo_game.h"
+#include "makertest/maker_fixture.h"
 
 namespace {
 

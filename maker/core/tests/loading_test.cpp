@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "maker_fixture.h"
+#include "makertest/maker_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "maker_fixture.h"
+#include "makertest/maker_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "faulty_file_system.h"
-#include "maker_fixture.h"
+#include "testsupport/faulty_file_system.h"
+#include "makertest/maker_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "maker_fixture.h"
+#include "makertest/maker_fixture.h"
 #include "makerwindow/frm_main.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"

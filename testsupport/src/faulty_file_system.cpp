@@ -1,4 +1,4 @@
-#include "faulty_file_system.h"
+#include "testsupport/faulty_file_system.h"
 
 namespace testsupport {
 

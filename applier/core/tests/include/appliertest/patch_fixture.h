@@ -6,7 +6,7 @@
 
 #include "applier/carry_out_patch.h"
 #include "applier/patch_messages.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace appliertest {
 

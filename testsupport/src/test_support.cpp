@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 #include <algorithm>
 #include <fstream>

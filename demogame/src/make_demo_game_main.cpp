@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 
 namespace {
 

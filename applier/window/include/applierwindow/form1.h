@@ -14,7 +14,7 @@ namespace windowkit {
 class FileListBox;
 }
 
-namespace applier {
+namespace applierwindow {
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -30,12 +30,12 @@ class Form1 : public QWidget {
   void cmdApply_Click();
 
   void PlaceControls();
-  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon);
+  void ShowMessage(const std::string& text, const std::string& title, applier::MessageIcon icon);
 
   windowkit::FileListBox* FileBox;
   QPushButton* cmdApply;
-  PatchChoice choice_;
+  applier::PatchChoice choice_;
   std::function<void()> endProgram_;
 };
 
-}  // namespace applier
+}  // namespace applierwindow

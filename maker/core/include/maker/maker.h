@@ -24,8 +24,8 @@
 
 #include "gamedata/files/disk_file_system.h"
 #include "gamedata/patch_format.h"
-#include "makercore/database.h"
-#include "makercore/maker_window.h"
+#include "maker/database.h"
+#include "maker/maker_window.h"
 
 namespace maker {
 

@@ -1,4 +1,4 @@
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "makercore/maker.h"
-#include "test_support.h"
+#include "maker/maker.h"
+#include "testsupport/test_support.h"
 
 namespace makertest {
 

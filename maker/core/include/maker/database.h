@@ -9,7 +9,7 @@
 
 #include "gamedata/club_record.h"
 #include "gamedata/staff_record.h"
-#include "makercore/name_table.h"
+#include "maker/name_table.h"
 
 namespace maker {
 
