@@ -37,6 +37,7 @@ struct DemoGame {
   }
 };
 
+// The one test that starts the built program itself; the others call it in this process.
 TEST(RosterpatchOnTheDemoGame, ShowCheckAndApplyAPatch) {
   DemoGame game;
   const std::int32_t leaving0 = game.Squad(0)[0];

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built rosterpatch program and collects what it printed.
+// Runs rosterpatch, in this process or as the built program, and collects what
+// it printed.
 
 #include <string>
 
@@ -10,7 +11,11 @@ struct ProgramRun {
   std::string out, err;
 };
 
-// `arguments` is passed to the shell as written; `folder` is the working folder.
+// Calls rosterpatch in this process with `folder` as the working folder.
+// `arguments` is split at blanks; '…' keeps its blanks, as in a shell.
+ProgramRun RunInProcess(const std::string& arguments, const std::string& folder = ".");
+
+// Starts the built program through the shell, `arguments` passed as written.
 ProgramRun RunProgram(const std::string& arguments, const std::string& folder = ".");
 
 }  // namespace rosterpatchtest

@@ -31,7 +31,7 @@ TEST(RosterpatchUsage, WrongUsageExits64AndHelpPrintsUsage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const ProgramRun run = RunProgram(c.arguments);
+    const ProgramRun run = RunInProcess(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
     const std::string& printed = c.exitCode == 0 ? run.out : run.err;
     EXPECT_TRUE(printed.starts_with(c.start)) << printed;
@@ -74,11 +74,11 @@ TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
     const auto before = testsupport::SnapshotFolder(folder.Path());
     const std::string arguments = "'" + folder.File("Patch.rsp") + "' --game '" + folder.Path() + "'";
 
-    const ProgramRun check = RunProgram("check " + arguments);
+    const ProgramRun check = RunInProcess("check " + arguments);
     EXPECT_EQ(check.exitCode, c.exitCode);
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before) << "check changes no file";
 
-    const ProgramRun apply = RunProgram("apply " + arguments);
+    const ProgramRun apply = RunInProcess("apply " + arguments);
     EXPECT_EQ(apply.exitCode, c.exitCode);
     EXPECT_EQ(apply.err, WithPatchPath(c.applyErr, folder.File("Patch.rsp")));
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()) != before, c.changesFiles);
@@ -89,7 +89,7 @@ TEST(RosterpatchCheckAndApply, AMissingGameFolderDoesNothingAndCreatesNothing) {
   TempFolder folder;
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1)}));
   for (const char* command : {"check", "apply"}) {
-    const ProgramRun run = RunProgram(std::string(command) + " Patch.rsp --game game", folder.Path());
+    const ProgramRun run = RunInProcess(std::string(command) + " Patch.rsp --game game", folder.Path());
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "Patch not applied\ngame/data: is no folder: the game's files are expected there\n"
                        "The patch was not applied; nothing was changed.\n");
@@ -103,7 +103,7 @@ TEST(RosterpatchCheck, TellsWhatEachEntryWouldDoInTheCurrentFolder) {
   testsupport::WriteBytes(folder.File("Patch.rsp"),
                           PatchBytes({Entry(1, 0, 1), Entry(5, 0, 1), Entry(3, -3, 1), Entry(7, -3, 0),
                                       Entry(1, 1, 0, 0)}));
-  const ProgramRun run = RunProgram("check Patch.rsp", folder.Path());
+  const ProgramRun run = RunInProcess("check Patch.rsp", folder.Path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
@@ -132,7 +132,7 @@ TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
   testsupport::WriteBytes(folder.File("Patch.rsp"),
                           PatchBytes({Entry(1, 0, 1), Entry(0, -3, 7), Entry(5, 1, 0, 2)}));
 
-  const ProgramRun plain = RunProgram("show Patch.rsp", folder.Path());
+  const ProgramRun plain = RunInProcess("show Patch.rsp", folder.Path());
   EXPECT_EQ(plain.exitCode, 0);
   EXPECT_EQ(plain.out,
             "entry 1: version 1, staff index 1, staff id 1, old club 0, new club 1\n"
@@ -141,7 +141,7 @@ TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
 
   // Names by the indexes of the record the patch carries; an index outside its
   // file (name 5, club 7) gives the empty text.
-  const ProgramRun named = RunProgram("show Patch.rsp --game .", folder.Path());
+  const ProgramRun named = RunInProcess("show Patch.rsp --game .", folder.Path());
   EXPECT_EQ(named.exitCode, 0);
   EXPECT_EQ(named.err, "");
   EXPECT_EQ(named.out,
@@ -152,7 +152,7 @@ TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
             "entry 3: version 2, staff index 5, staff id 5, old club 1, new club 0, player \" \", "
             "from \"M\xC3\xBCnster\" to \"Club 0\"\n");
 
-  const ProgramRun damaged = RunProgram("show data/club.dat", folder.Path());
+  const ProgramRun damaged = RunInProcess("show data/club.dat", folder.Path());
   EXPECT_EQ(damaged.exitCode, 3);
   EXPECT_TRUE(damaged.err.starts_with("Patch not shown\ndata/club.dat: is damaged")) << damaged.err;
 }
