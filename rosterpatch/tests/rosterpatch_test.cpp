@@ -47,6 +47,17 @@ struct ExitCase {
   std::string applyErr;  // "{patch}" stands for the patch's path
 };
 
+// A message as apply prints it on standard error: its title, then its text.
+// The texts themselves are checked to the byte with the messages.
+std::string Printed(const applier::Message& message) { return message.title + "\n" + message.text + "\n"; }
+
+// A message's text as check prints it under an entry: each line indented.
+std::string Indented(const applier::Message& message) {
+  std::string lines = "    ";
+  for (const char c : message.text) lines += c == '\n' ? std::string("\n    ") : std::string(1, c);
+  return lines + "\n";
+}
+
 std::string WithPatchPath(std::string text, const std::string& path) {
   if (const auto at = text.find("{patch}"); at != std::string::npos) text.replace(at, 7, path);
   return text;
@@ -56,12 +67,10 @@ TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
   const ExitCase cases[] = {
       {"every entry carried out", PatchBytes({Entry(1, 0, 1), Entry(7, -3, 0)}), 0, true, ""},
       {"an entry refused with a message", PatchBytes({Entry(5, 0, 1), Entry(2, 0, 1)}), 1, true,
-       "Can not execute\nPlayer 5does\nnot play in the clubindicated by the patch.This version can not move him.\n"
-       "Sorry.\n"},
+       Printed(applier::NotInSquadMessage(5))},
       {"an entry passed over without a message", PatchBytes({Entry(3, -3, 1)}), 1, false, ""},
       {"an entry of another version", PatchBytes({Entry(1, 0, 1), Entry(2, 0, 1, 2), Entry(0, 0, 1)}), 2, true,
-       "Wrong Version!\nWrong Rosterstamp version. Contact\nauthor for the latest version.\n"
-       "See README.TXT for details.\nApplied  1 changes.\n"},
+       Printed(applier::VersionMessage(1))},
       {"a damaged patch", testsupport::Bytes(169, 1), 3, false,
        "Patch not applied\n{patch}: is damaged: it is 169 bytes long, which is not a whole number of 170-byte "
        "entries\nThe patch was not applied; nothing was changed.\n"},
@@ -108,18 +117,13 @@ TEST(RosterpatchCheck, TellsWhatEachEntryWouldDoInTheCurrentFolder) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
             "entry 1: moves player 1 from club 0 slot 1 to club 1 slot 2\n"
-            "entry 2: passed over, showing \"Can not execute\":\n"
-            "    Player 5does\n"
-            "    not play in the clubindicated by the patch.This version can not move him.\n"
-            "    Sorry.\n"
-            "entry 3: passed over without a message: club 1 already lists player 3\n"
+            "entry 2: passed over, showing \"Can not execute\":\n" +
+                Indented(applier::NotInSquadMessage(5)) +
+                "entry 3: passed over without a message: club 1 already lists player 3\n"
             "entry 4: moves player 7 (no old club) to club 0 slot 1\n"
-            "entry 5: stops the run, showing \"Wrong Version!\":\n"
-            "    Wrong Rosterstamp version. Contact\n"
-            "    author for the latest version.\n"
-            "    See README.TXT for details.\n"
-            "    Applied  4 changes.\n"
-            "check: 2 carried out, 2 passed over, then stopped at an entry of another version; no file was "
+            "entry 5: stops the run, showing \"Wrong Version!\":\n" +
+                Indented(applier::VersionMessage(4)) +
+                "check: 2 carried out, 2 passed over, then stopped at an entry of another version; no file was "
             "changed.\n");
 }
 
