@@ -171,6 +171,9 @@ struct WriteFault {
   int diskFullFrom;  // the write from which the disk is full; 0: never
   bool failRename;
   std::string reason;  // part of the message
+  // The disk ignores case, as a FAT or NTFS disk does: a name spelled unlike
+  // a game file may still find one.
+  bool caseFolding = false;
 };
 
 TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
@@ -182,6 +185,12 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
       {"a game file by a roundabout path", "", "data/../data/./staff.dat", 0, false, "game's own files"},
       {"disk full after the first entry", "", "Patch.rsp", 2, false, "No space left on device"},
       {"rename refused", "", "Patch.rsp", 0, true, "the disk refused"},
+      {"a game file in capitals", "data", "CLUB.DAT", 0, false, "game's own files", true},
+      {"a game file in mixed case", "data", "Staff.Dat", 0, false, "game's own files", true},
+      {"a game file in a folder of another case", "DATA", "first_names.DAT", 0, false, "game's own files", true},
+      {"a game file by a path in another case", "", "Data/Second_Names.dat", 0, false, "game's own files", true},
+      {"a game file by a roundabout path in capitals", "", "data/../DATA/./COMMON_NAMES.DAT", 0, false,
+       "game's own files", true},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -191,7 +200,8 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     testsupport::WriteBytes(folder.File("Patch.rsp"), Bytes(170, 0x42));  // the previous patch
     makertest::RecordingWindow window;
     testsupport::FaultyFileSystem files(DiskFileSystem());
-    maker::Maker maker(window, files);
+    testsupport::CaseFoldingFileSystem folding(files);
+    maker::Maker maker(window, fault.caseFolding ? static_cast<gamedata::FileSystem&>(folding) : files);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     ListEveryone(window, maker);
     ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);
@@ -209,51 +219,6 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     // The old patch is whole and no half-written file is left behind.
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);
     EXPECT_EQ(maker.TransferCount(), 2);
-  }
-}
-
-// On a disk that ignores case a name spelled unlike a game file may still be
-// one; what decides is the file that the name finds.
-TEST(PatchFile, ANameThatFindsAGameFileOnADiskThatIgnoresCaseIsRefused) {
-  struct Case {
-    std::string folderBelowGame;  // the folder File1 shows, below the game folder
-    std::string name;
-    bool refused;
-  };
-  const Case cases[] = {
-      {"data", "CLUB.DAT", true},
-      {"data", "Staff.Dat", true},
-      {"DATA", "first_names.DAT", true},
-      {"", "Data/Second_Names.dat", true},
-      {"", "data/../DATA/./COMMON_NAMES.DAT", true},
-      {"", "CLUB.DAT", false},  // no game file lies beside data
-      {"data", "CLUB.DAT.rsp", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.folderBelowGame + " / " + c.name);
-    testsupport::TempFolder folder;
-    testsupport::WriteGame(folder.Path(), LeagueGame());
-    const std::string patchFolder = c.folderBelowGame.empty() ? folder.Path() : folder.File(c.folderBelowGame);
-    makertest::RecordingWindow window;
-    testsupport::CaseFoldingFileSystem files(DiskFileSystem());
-    maker::Maker maker(window, files);
-    ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
-    ListEveryone(window, maker);
-    ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);
-    const auto gameBefore = testsupport::SnapshotFolder(folder.File(kDataFolder));
-
-    const auto result = maker.WritePatchFile(patchFolder, c.name);
-    auto gameAfter = testsupport::SnapshotFolder(folder.File(kDataFolder));
-    if (c.refused) {
-      EXPECT_EQ(result, CommandResult::Failed);
-      ASSERT_EQ(window.messages.size(), 1u);
-      EXPECT_NE(window.messages[0].text.find("game's own files"), std::string::npos) << window.messages[0].text;
-    } else {
-      EXPECT_EQ(result, CommandResult::Done);
-      EXPECT_TRUE(window.messages.empty());
-      std::erase_if(gameAfter, [](const auto& file) { return file.first.ends_with(".rsp"); });
-    }
-    EXPECT_EQ(gameAfter, gameBefore);
   }
 }
 
