@@ -99,6 +99,7 @@ class BoundedFileSystem final : public gamedata::FileSystem {
     return gamedata::Ok();
   }
   bool IsFolder(const std::string& path) override { return files_.IsFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return files_.SameFile(a, b); }
   gamedata::Status CreateFolder(const std::string&) override {
     FuzzCheck(false, "no folder is created");
     return gamedata::Ok();

@@ -124,6 +124,24 @@ class Disk final : public FileSystem {
     if (error) return FileError{path, "cannot be created: " + error.message()};
     return Ok();
   }
+
+  bool SameFile(const std::string& a, const std::string& b) override {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(a, error) && fs::exists(b, error)) {
+      const bool same = fs::equivalent(a, b, error);
+      if (!error) return same;
+    }
+    return PlainPath(a) == PlainPath(b);
+  }
+
+ private:
+  // A path with its links and ".." resolved as far as it exists.
+  static std::filesystem::path PlainPath(const std::string& path) {
+    std::error_code error;
+    auto plain = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::path(path).lexically_normal() : plain;
+  }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gamedata/files/memory_file_system.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace gamedata {
 
@@ -70,6 +71,10 @@ Status MemoryFileSystem::Rename(const std::string& from, const std::string& to) 
 Status MemoryFileSystem::Remove(const std::string& path) {
   if (files_.erase(path) == 0) return FileError{path, "cannot be deleted: it does not exist"};
   return Ok();
+}
+
+bool MemoryFileSystem::SameFile(const std::string& a, const std::string& b) {
+  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
 }
 
 Status MemoryFileSystem::CreateFolder(const std::string& written) {

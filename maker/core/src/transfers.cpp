@@ -1,10 +1,11 @@
+#include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "busy_scope.h"
 #include "gamedata/files/replace_file.h"
 #include "gamedata/game_files.h"
 #include "maker/maker.h"
+#include "maker/old_club.h"
 
 namespace maker {
 namespace {
@@ -14,25 +15,15 @@ using gamedata::FileError;
 constexpr std::string_view kTransferTitle = "Transfer";
 constexpr std::string_view kPatchTitle = "Patch Not Written";
 
-// The same file by a path with links and "..", when both exist; else by its
-// written form made plain.
-std::filesystem::path PlainPath(const std::string& path) {
-  std::error_code ignored;
-  const auto canonical = std::filesystem::weakly_canonical(path, ignored);
-  return ignored ? std::filesystem::path(path).lexically_normal() : canonical;
-}
-
 }  // namespace
 
 bool Maker::IsGameFile(const std::string& path) const {
   constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
                                                           gamedata::kCommonNamesFile, gamedata::kClubFile,
                                                           gamedata::kStaffFile};
-  const auto target = PlainPath(path);
-  for (const auto name : kGameFiles) {
-    if (PlainPath(gamedata::DataFilePath(gameFolder_, name)) == target) return true;
-  }
-  return false;
+  return std::any_of(kGameFiles.begin(), kGameFiles.end(), [&](std::string_view name) {
+    return files_.SameFile(path, gamedata::DataFilePath(gameFolder_, name));
+  });
 }
 
 CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
@@ -52,11 +43,11 @@ CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::opti
                   " transfers.\nMake the patch now; no further transfer can be added to it.");
   }
   const std::int32_t staffIndex = foundIndex_[static_cast<std::size_t>(*foundRow)];
-  const auto& player = db_.Players[static_cast<std::size_t>(staffIndex)];
   auto& slot = transfers_[static_cast<std::size_t>(transferCount_)];
   slot.StaffIndex = staffIndex;
   // Read before the move: the old club is the one he has just before it.
-  slot.OldClub = player.ClubIndex < db_.NoTeamIndex ? player.ClubIndex : gamedata::kNoOldClub;
+  slot.OldClub =
+      OldClubFor(db_, std::span(transfers_).first(static_cast<std::size_t>(transferCount_)), staffIndex);
   slot.NewClub = *clubRow;
   slot.Version = gamedata::kPatchVersion;
   db_.SetPlayerClub(staffIndex, *clubRow);

@@ -46,6 +46,7 @@ class FaultyFileSystem final : public gamedata::FileSystem {
   gamedata::Status Remove(const std::string& path) override { return inner_.Remove(path); }
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
   gamedata::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
 
  private:
   friend class FaultyFile;

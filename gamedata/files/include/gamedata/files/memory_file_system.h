@@ -51,6 +51,8 @@ class MemoryFileSystem final : public FileSystem {
   Status Rename(const std::string& from, const std::string& to) override;
   Status Remove(const std::string& path) override;
   bool IsFolder(const std::string& path) override { return folders_.contains(path); }
+  // By the written forms made plain: memory has no links.
+  bool SameFile(const std::string& a, const std::string& b) override;
   Status CreateFolder(const std::string& path) override;
 
  private:

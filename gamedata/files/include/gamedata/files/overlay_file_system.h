@@ -22,6 +22,7 @@ class OverlayFileSystem final : public FileSystem {
   Status Rename(const std::string& from, const std::string& to) override;
   Status Remove(const std::string& path) override;
   bool IsFolder(const std::string& path) override { return base_.IsFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return base_.SameFile(a, b); }
   Status CreateFolder(const std::string& path) override;
 
   // The overlay's copy of a file opened before, or null.
