@@ -7,11 +7,7 @@ ClubRecord DecodeClubRecord(std::span<const Byte, kClubRecordSize> bytes) {
   return DecodeRecord<ClubRecord>(club_layout::kFields, bytes);
 }
 
-ClubBytes EncodeClubRecord(const ClubRecord& r) {
-  ClubBytes bytes{};
-  EncodeRecord(club_layout::kFields, r, bytes);
-  return bytes;
-}
+ClubBytes EncodeClubRecord(const ClubRecord& r) { return EncodeRecord<kClubRecordSize>(club_layout::kFields, r); }
 
 void AssignClubName(ClubRecord& record, std::string_view name) {
   record.ClubName.fill(' ');
@@ -19,9 +15,7 @@ void AssignClubName(ClubRecord& record, std::string_view name) {
 }
 
 Result<ClubRecord> ReadClubRecord(RandomAccessFile& file, std::int64_t index) {
-  ClubBytes bytes{};
-  if (auto read = ReadRecord(file, kClubRecords, index, bytes); !read) return read.error();
-  return DecodeClubRecord(bytes);
+  return ReadDecodedRecord<kClubRecordSize>(file, kClubRecords, index, DecodeClubRecord);
 }
 
 Status WriteClubRecord(RandomAccessFile& file, std::int64_t index, const ClubRecord& record) {

@@ -1,7 +1,6 @@
 #include "gamedata/name_entry.h"
 
 #include <algorithm>
-#include <array>
 
 namespace gamedata {
 
@@ -29,9 +28,7 @@ std::string PlayerName(std::string_view first, std::string_view common, std::str
 }
 
 Result<std::string> ReadNameEntry(RandomAccessFile& file, std::int64_t index) {
-  std::array<Byte, kNameTextWidth> text{};
-  if (auto read = ReadRecord(file, kNameEntries, index, text); !read) return read.error();
-  return DecodeNameEntry(text);
+  return ReadDecodedRecord<kNameTextWidth>(file, kNameEntries, index, DecodeNameEntry);
 }
 
 }  // namespace gamedata

@@ -3,9 +3,7 @@
 namespace gamedata {
 
 PatchHeaderBytes EncodePatchHeader(const PatchHeader& header) {
-  PatchHeaderBytes bytes{};
-  EncodeRecord(patch_layout::kHeaderFields, header, bytes);
-  return bytes;
+  return EncodeRecord<kPatchHeaderSize>(patch_layout::kHeaderFields, header);
 }
 
 PatchHeader DecodePatchHeader(std::span<const Byte, kPatchHeaderSize> bytes) {

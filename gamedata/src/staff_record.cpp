@@ -6,16 +6,10 @@ StaffRecord DecodeStaffRecord(std::span<const Byte, kStaffRecordSize> bytes) {
   return DecodeRecord<StaffRecord>(staff_layout::kFields, bytes);
 }
 
-StaffBytes EncodeStaffRecord(const StaffRecord& r) {
-  StaffBytes bytes{};
-  EncodeRecord(staff_layout::kFields, r, bytes);
-  return bytes;
-}
+StaffBytes EncodeStaffRecord(const StaffRecord& r) { return EncodeRecord<kStaffRecordSize>(staff_layout::kFields, r); }
 
 Result<StaffRecord> ReadStaffRecord(RandomAccessFile& file, std::int64_t index) {
-  StaffBytes bytes{};
-  if (auto read = ReadRecord(file, kStaffRecords, index, bytes); !read) return read.error();
-  return DecodeStaffRecord(bytes);
+  return ReadDecodedRecord<kStaffRecordSize>(file, kStaffRecords, index, DecodeStaffRecord);
 }
 
 Status WriteStaffRecord(RandomAccessFile& file, std::int64_t index, const StaffRecord& record) {

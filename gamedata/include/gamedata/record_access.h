@@ -3,8 +3,10 @@
 // counts only when its whole stride lies inside the file, so a rewritten record
 // never meets a torn tail. Every record kind is read and written through here.
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "gamedata/files/random_access_file.h"
 
@@ -28,5 +30,14 @@ Result<bool> HoldsRecord(RandomAccessFile& file, std::int64_t stride, std::int64
 Status ReadRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index, std::span<Byte> out);
 Status WriteRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index,
                    std::span<const Byte> bytes);
+
+// Reads the first `Size` bytes of record `index` and hands them to `decode`.
+template <std::size_t Size, class Decode>
+auto ReadDecodedRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index, Decode decode)
+    -> Result<decltype(decode(std::declval<const std::array<Byte, Size>&>()))> {
+  std::array<Byte, Size> bytes{};
+  if (auto read = ReadRecord(file, kind, index, bytes); !read) return read.error();
+  return decode(bytes);
+}
 
 }  // namespace gamedata

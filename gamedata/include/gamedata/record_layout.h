@@ -86,10 +86,12 @@ Record DecodeRecord(const std::tuple<Fields...>& fields, std::span<const Byte> b
   return record;
 }
 
-template <class Record, class... Fields>
-void EncodeRecord(const std::tuple<Fields...>& fields, const Record& record, std::span<Byte> bytes) {
+template <std::size_t Size, class Record, class... Fields>
+std::array<Byte, Size> EncodeRecord(const std::tuple<Fields...>& fields, const Record& record) {
+  std::array<Byte, Size> bytes{};
   std::apply([&](const auto&... field) { (layout_detail::Put(bytes, field.offset, record.*field.member), ...); },
              fields);
+  return bytes;
 }
 
 }  // namespace gamedata
