@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 
 namespace bench {
 

@@ -15,7 +15,7 @@
 #include "floors.h"
 #include "game_copy.h"
 #include "gamedata/game_files.h"
-#include "makercore/maker.h"
+#include "maker/maker.h"
 #include "null_window.h"
 #include "peak_memory.h"
 #include "report.h"

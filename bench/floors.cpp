@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gamedata/club_record.h"
+#include "gamedata/files/disk_file_system.h"
 #include "gamedata/game_files.h"
 
 namespace bench {

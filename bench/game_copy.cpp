@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "gamedata/files/disk_file_system.h"
 #include "gamedata/game_files.h"
-#include "gamedata/random_access_file.h"
 
 namespace bench {
 

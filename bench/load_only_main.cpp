@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "makercore/maker.h"
+#include "maker/maker.h"
 #include "null_window.h"
 #include "peak_memory.h"
 

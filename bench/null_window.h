@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "makercore/maker_window.h"
+#include "maker/maker_window.h"
 
 namespace bench {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "applier/carry_out_patch.h"
+#include "bounded_file.h"
 #include "fuzz_input.h"
 #include "fuzz_target.h"
-#include "memory_file_system.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string clubPath = gamedata::DataFilePath(kGame, gamedata::kClubFile);
   const std::string staffPath = gamedata::DataFilePath(kGame, gamedata::kStaffFile);
-  fuzz::MemoryFileSystem fs;
+  fuzz::BoundedFileSystem fs;
   fs.AddFolder(gamedata::JoinPath(kGame, gamedata::kDataFolder));
   fs.AddFile(clubPath, before.club, fuzz::RecordShape{kClubStride, kClubRecord});
   fs.AddFile(staffPath, before.staff, fuzz::RecordShape{kStaff, kStaff});

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "bounded_file.h"
 #include "fuzz_input.h"
 #include "fuzz_target.h"
 #include "gamedata/records.h"
-#include "makercore/maker.h"
-#include "memory_file_system.h"
+#include "maker/maker.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Commands commands = ReadCommands(input.Rest());
 
-  fuzz::MemoryFileSystem fs;
+  fuzz::BoundedFileSystem fs;
   fs.AddFolder(JoinPath(kGame, kDataFolder));
   for (const auto& [path, bytes] : files) fs.AddFile(path, bytes);  // opened for reading only
   FuzzWindow window;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz_target.h"
-#include "gamedata/native_path.h"
+#include "gamedata/files/native_path.h"
 
 namespace {
 

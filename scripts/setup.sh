@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh \
-  g++ clang libclang-rt-14-dev cmake ninja-build \
+  g++ clang libclang-rt-14-dev clang-format cmake ninja-build \
   qt6-base-dev libgl-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev \
+  libgtest-dev \
   xvfb xauth fonts-dejavu-core
 
 preset="${1:-default}"

@@ -3,35 +3,43 @@
 #include <algorithm>
 #include <map>
 
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 #include "gamedata/records.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace {
 
 using namespace gamedata;
 using testsupport::Bytes;
-using testsupport::TempFolder;
+
+constexpr const char* kGame = "/games/demo";
 
 struct LoadedDemo {
   Bytes first, second, common, clubs, staff;
+
+  bool operator==(const LoadedDemo&) const = default;
 };
 
-LoadedDemo Load(const TempFolder& folder) {
-  return {testsupport::ReadBytes(folder.DataFile(kFirstNamesFile)),
-          testsupport::ReadBytes(folder.DataFile(kSecondNamesFile)),
-          testsupport::ReadBytes(folder.DataFile(kCommonNamesFile)), testsupport::ReadBytes(folder.DataFile(kClubFile)),
-          testsupport::ReadBytes(folder.DataFile(kStaffFile))};
+// Writes a demo game into memory and reads its five files back.
+gamedata::Result<LoadedDemo> WriteAndLoad(const demogame::DemoGameOptions& options,
+                                          demogame::DemoGameSummary* summary = nullptr) {
+  MemoryFileSystem files;
+  auto written = demogame::WriteDemoGame(kGame, options, files);
+  if (!written) return written.error();
+  if (summary) *summary = *written;
+  const auto bytes = [&](std::string_view name) { return files.BytesOf(DataFilePath(kGame, name)); };
+  return LoadedDemo{bytes(kFirstNamesFile), bytes(kSecondNamesFile), bytes(kCommonNamesFile), bytes(kClubFile),
+                    bytes(kStaffFile)};
 }
 
 TEST(DemoGame, SquadsAgreeWithClubIndexesAndTheMarkerEndsThePlayers) {
-  TempFolder folder;
   demogame::DemoGameOptions options;
   options.clubs = 12;
   options.players = 400;  // more than the squads hold: the rest are free agents
-  auto summary = demogame::WriteDemoGame(folder.Path(), options);
-  ASSERT_TRUE(summary.ok()) << summary.error().Describe();
-  const LoadedDemo demo = Load(folder);
+  demogame::DemoGameSummary summary;
+  auto loaded = WriteAndLoad(options, &summary);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().Describe();
+  const LoadedDemo& demo = *loaded;
 
   ASSERT_EQ(demo.clubs.size(), 12u * 581);
   std::map<std::int32_t, std::int32_t> squadOf;
@@ -77,13 +85,13 @@ TEST(DemoGame, SquadsAgreeWithClubIndexesAndTheMarkerEndsThePlayers) {
     EXPECT_LE(player->CommonNameIndex, lastLoaded);
   }
   EXPECT_GT(freeAgents, 0);
-  EXPECT_EQ(summary->squadPlayers, 400 - freeAgents);
+  EXPECT_EQ(summary.squadPlayers, 400 - freeAgents);
 }
 
 TEST(DemoGame, NamesAreNonEmptyAndSomeAreAccented) {
-  TempFolder folder;
-  ASSERT_TRUE(demogame::WriteDemoGame(folder.Path(), {}).ok());
-  const LoadedDemo demo = Load(folder);
+  auto loaded = WriteAndLoad({});
+  ASSERT_TRUE(loaded.ok());
+  const LoadedDemo& demo = *loaded;
   int accented = 0;
   for (const Bytes* file : {&demo.first, &demo.second, &demo.common}) {
     ASSERT_EQ(file->size() % kNameEntrySize, 0u);
@@ -101,24 +109,25 @@ TEST(DemoGame, NamesAreNonEmptyAndSomeAreAccented) {
 }
 
 TEST(DemoGame, SameSeedSameBytesOtherSeedOtherBytes) {
-  TempFolder a, b, c;
   demogame::DemoGameOptions options;
-  ASSERT_TRUE(demogame::WriteDemoGame(a.Path(), options).ok());
-  ASSERT_TRUE(demogame::WriteDemoGame(b.Path(), options).ok());
+  auto a = WriteAndLoad(options);
+  auto b = WriteAndLoad(options);
   options.seed = 2;
-  ASSERT_TRUE(demogame::WriteDemoGame(c.Path(), options).ok());
-  EXPECT_EQ(testsupport::SnapshotFolder(a.Path()), testsupport::SnapshotFolder(b.Path()));
-  EXPECT_NE(testsupport::SnapshotFolder(a.Path()), testsupport::SnapshotFolder(c.Path()));
+  auto c = WriteAndLoad(options);
+  ASSERT_TRUE(a.ok() && b.ok() && c.ok());
+  EXPECT_EQ(*a, *b);
+  EXPECT_NE(*a, *c);
 }
 
 TEST(DemoGame, RefusesSizesThatMakeNoSoundGame) {
-  TempFolder folder;
   demogame::DemoGameOptions tooFewClubs;
   tooFewClubs.clubs = 1;
   demogame::DemoGameOptions hugeSquads;
   hugeSquads.squadMax = 52;
   for (const auto& options : {tooFewClubs, hugeSquads}) {
-    EXPECT_FALSE(demogame::WriteDemoGame(folder.Path(), options).ok());
+    MemoryFileSystem files;
+    EXPECT_FALSE(demogame::WriteDemoGame(kGame, options, files).ok());
+    EXPECT_FALSE(files.IsFolder(kGame)) << "nothing is written";
   }
 }
 

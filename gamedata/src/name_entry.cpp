@@ -1,7 +1,6 @@
 #include "gamedata/name_entry.h"
 
 #include <algorithm>
-#include <array>
 
 namespace gamedata {
 
@@ -29,16 +28,7 @@ std::string PlayerName(std::string_view first, std::string_view common, std::str
 }
 
 Result<std::string> ReadNameEntry(RandomAccessFile& file, std::int64_t index) {
-  auto length = file.Length();
-  if (!length) return length.error();
-  const std::int64_t offset = index * kNameEntrySize;
-  if (auto inside = CheckRecordInside(file.Path(), *length, offset, kNameEntrySize, "Name entry", index);
-      !inside) {
-    return inside.error();
-  }
-  std::array<Byte, kNameTextWidth> text{};
-  if (auto read = file.ReadAt(offset, text); !read) return read.error();
-  return DecodeNameEntry(text);
+  return ReadDecodedRecord<kNameTextWidth>(file, kNameEntries, index, DecodeNameEntry);
 }
 
 }  // namespace gamedata

@@ -3,21 +3,11 @@
 namespace gamedata {
 
 PatchHeaderBytes EncodePatchHeader(const PatchHeader& header) {
-  PatchHeaderBytes bytes{};
-  bytes[0] = header.Version;
-  PutInt32(bytes, 1, header.StaffIndex);
-  PutInt32(bytes, 5, header.OldClub);
-  PutInt32(bytes, 9, header.NewClub);
-  return bytes;
+  return EncodeRecord<kPatchHeaderSize>(patch_layout::kHeaderFields, header);
 }
 
 PatchHeader DecodePatchHeader(std::span<const Byte, kPatchHeaderSize> bytes) {
-  PatchHeader header;
-  header.Version = bytes[0];
-  header.StaffIndex = GetInt32(bytes, 1);
-  header.OldClub = GetInt32(bytes, 5);
-  header.NewClub = GetInt32(bytes, 9);
-  return header;
+  return DecodeRecord<PatchHeader>(patch_layout::kHeaderFields, bytes);
 }
 
 Status WritePatchEntry(RandomAccessFile& file, std::int64_t& position, const PatchHeader& header,
@@ -26,7 +16,7 @@ Status WritePatchEntry(RandomAccessFile& file, std::int64_t& position, const Pat
   const auto head = EncodePatchHeader(header);
   const auto body = EncodeStaffRecord(record);
   std::copy(head.begin(), head.end(), bytes.begin());
-  std::copy(body.begin(), body.end(), bytes.begin() + kPatchHeaderSize);
+  std::copy(body.begin(), body.end(), bytes.begin() + patch_layout::kRecordOffset);
   if (auto written = file.WriteAt(position, bytes); !written) return written;
   position += kPatchEntrySize;
   return Ok();
@@ -44,7 +34,7 @@ Result<PatchEntry> ReadPatchEntry(RandomAccessFile& file, std::int64_t& position
   const std::span<const Byte> all(bytes);
   PatchEntry entry;
   entry.Header = DecodePatchHeader(all.first<kPatchHeaderSize>());
-  entry.Record = DecodeStaffRecord(all.subspan<kPatchHeaderSize, kStaffRecordSize>());
+  entry.Record = DecodeStaffRecord(all.subspan<patch_layout::kRecordOffset, kStaffRecordSize>());
   position += kPatchEntrySize;
   return entry;
 }

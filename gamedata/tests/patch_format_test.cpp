@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/records.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "gamedata/records.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace {
 
@@ -41,13 +41,14 @@ TEST(RecordCodecs, DecodeThenEncodeGivesBackEveryByte) {
 }
 
 TEST(RecordCodecs, FieldsSitAtTheirOffsets) {
+  namespace sl = staff_layout;
   StaffBytes staff{};
-  staff[0] = 0x2F, staff[1] = 0x03;                                      // StaffId 815
-  staff[4] = 0x02;                                                       // first name 2
-  staff[8] = 0xFE, staff[9] = 0xFF, staff[10] = 0xFF, staff[11] = 0xFF;  // second name -2
-  staff[12] = 0x00, staff[13] = 0x01;                                    // common name 256
-  staff[57] = 0x57;                                                      // club 87
-  staff[61] = 'x', staff[156] = 'y';
+  PutInt32Le(staff, sl::kStaffId.offset, 815);
+  PutInt32Le(staff, sl::kFirstNameIndex.offset, 2);
+  PutInt32Le(staff, sl::kSecondNameIndex.offset, -2);
+  PutInt32Le(staff, sl::kCommonNameIndex.offset, 256);
+  PutInt32Le(staff, sl::kClubIndex.offset, 87);
+  staff[sl::kText61.offset] = 'x', staff[sl::kText61.end() - 1] = 'y';
   const auto r = DecodeStaffRecord(staff);
   EXPECT_EQ(r.StaffId, 815);
   EXPECT_EQ(r.FirstNameIndex, 2);
@@ -57,14 +58,15 @@ TEST(RecordCodecs, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(r.Text61.front(), 'x');
   EXPECT_EQ(r.Text61.back(), 'y');
 
-  staff[57] = staff[58] = staff[59] = staff[60] = 0xFF;
+  staff[sl::kClubIndex.offset] = staff[sl::kClubIndex.offset + 1] = 0xFF;
+  staff[sl::kClubIndex.offset + 2] = staff[sl::kClubIndex.offset + 3] = 0xFF;
   EXPECT_EQ(DecodeStaffRecord(staff).ClubIndex, -1);
 
   ClubBytes club{};
-  club[4] = 'N', club[55] = 'z';
-  club[215] = 0x69;                                                          // slot 0 = 105
-  club[215 + 4 * 50] = 0xFF, club[216 + 4 * 50] = 0xFF, club[217 + 4 * 50] = 0xFF, club[218 + 4 * 50] = 0xFF;
-  club[215 + 4 * 60] = 0x07;                                                 // slot 60 = 7
+  club[club_layout::kClubName.offset] = 'N', club[club_layout::kClubName.end() - 1] = 'z';
+  club[club_layout::SquadSlotOffset(0)] = 0x69;  // slot 0 = 105
+  PutInt32Le(club, club_layout::SquadSlotOffset(50), -1);
+  club[club_layout::SquadSlotOffset(60)] = 0x07;  // slot 60 = 7
   const auto c = DecodeClubRecord(club);
   EXPECT_EQ(c.ClubName.front(), 'N');
   EXPECT_EQ(c.ClubName.back(), 'z');
@@ -166,8 +168,10 @@ TEST(RecordFiles, WritingClubThreeLeavesItsTailAndTheNextRecordAlone) {
   const Bytes& after = clubs.Bytes();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) {
-    const bool inSlot0 = i >= 581 * 3 + 215 && i < 581 * 3 + 219;
-    const bool inSlot50 = i >= 581 * 3 + 415 && i < 581 * 3 + 419;
+    const std::size_t record = 581 * 3;
+    const bool inSlot0 = i >= record + club_layout::SquadSlotOffset(0) && i < record + club_layout::SquadSlotOffset(1);
+    const bool inSlot50 =
+        i >= record + club_layout::SquadSlotOffset(50) && i < record + club_layout::SquadSlotOffset(51);
     if (!inSlot0 && !inSlot50) {
       ASSERT_EQ(after[i], before[i]) << "byte " << i << " changed";
     }
@@ -191,7 +195,7 @@ TEST(RecordFiles, StaffRecordRoundTripsThroughADiskFile) {
 
   const Bytes after = testsupport::ReadBytes(path);
   Bytes expected = Counting(157 * 3);
-  expected[157 + 57] = 0x57, expected[157 + 58] = 0, expected[157 + 59] = 0, expected[157 + 60] = 0;
+  PutInt32Le(expected, 157 + staff_layout::kClubIndex.offset, 87);
   EXPECT_EQ(after, expected);
 }
 

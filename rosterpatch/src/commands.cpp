@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "applier/overlay_file_system.h"
+#include "gamedata/files/overlay_file_system.h"
 #include "rosterpatch/entry_lines.h"
 #include "rosterpatch/game_names.h"
 
@@ -119,7 +119,7 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 
 // check (dryRun) and apply: the same run, on in-memory copies or on the files.
 int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::ostream& err) {
-  applier::OverlayFileSystem overlay(gamedata::DiskFileSystem());
+  gamedata::OverlayFileSystem overlay(gamedata::DiskFileSystem());
   gamedata::FileSystem& files = dryRun ? overlay : gamedata::DiskFileSystem();
   std::optional<applier::Message> entryMessage;  // dry run: shown for the entry being handled
   int carriedOut = 0;

@@ -13,15 +13,8 @@ Result<std::shared_ptr<gamedata::RandomAccessFile>> OpenForReading(gamedata::Fil
   return std::shared_ptr<gamedata::RandomAccessFile>(std::move(*file));
 }
 
-// Whether record `index` of `stride` bytes lies wholly inside the file.
-Result<bool> HoldsRecord(gamedata::RandomAccessFile& file, std::int64_t index, std::int64_t stride) {
-  auto length = file.Length();
-  if (!length) return length.error();
-  return index >= 0 && index < *length / stride;
-}
-
 Result<std::string> Name(gamedata::RandomAccessFile& file, std::int32_t index) {
-  auto inside = HoldsRecord(file, index, gamedata::kNameEntrySize);
+  auto inside = gamedata::HoldsRecord(file, gamedata::kNameEntrySize, index);
   if (!inside) return inside.error();
   if (!*inside) return std::string();
   return gamedata::ReadNameEntry(file, index);
@@ -52,7 +45,7 @@ Result<std::string> GameNames::PlayerName(const gamedata::StaffRecord& record) {
 }
 
 Result<std::string> GameNames::ClubName(std::int32_t clubIndex) {
-  auto inside = HoldsRecord(*clubs_, clubIndex, gamedata::kClubStride);
+  auto inside = gamedata::HoldsRecord(*clubs_, gamedata::kClubStride, clubIndex);
   if (!inside) return inside.error();
   if (!*inside) return std::string();
   auto club = gamedata::ReadClubRecord(*clubs_, clubIndex);

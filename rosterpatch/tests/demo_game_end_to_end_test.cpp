@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 #include "program_runner.h"
-#include "test_support.h"
+#include "testsupport/test_support.h"
 
 namespace rosterpatchtest {
 namespace {
@@ -57,6 +57,8 @@ DemoGame MakeDemoGame(const std::string& folder) {
   return DemoGame(folder);
 }
 
+// The tests that start the built programs themselves; the others call
+// rosterpatch in this process.
 TEST(RosterpatchOnTheDemoGame, ShowCheckAndApplyAPatch) {
   TempFolder folder;
   DemoGame game = MakeDemoGame(folder.Path());

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
-#include "gamedata/native_path.h"
-#include "test_support.h"
+#include "gamedata/files/native_path.h"
+#include "rosterpatch/commands.h"
+#include "testsupport/test_support.h"
 
 namespace rosterpatchtest {
 namespace {
@@ -26,6 +28,41 @@ std::string ReadText(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
+
+std::vector<std::string> SplitArguments(const std::string& arguments) {
+  std::vector<std::string> args;
+  std::string current;
+  bool inQuotes = false, any = false;
+  for (const char c : arguments) {
+    if (c == '\'') {
+      inQuotes = !inQuotes;
+      any = true;
+    } else if (c == ' ' && !inQuotes) {
+      if (any) args.push_back(current);
+      current.clear();
+      any = false;
+    } else {
+      current += c;
+      any = true;
+    }
+  }
+  if (any) args.push_back(current);
+  return args;
+}
+
+// Makes `folder` the working folder until it ends.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(gamedata::NativePath(folder));
+  }
+  ~WorkingFolder() { std::filesystem::current_path(previous_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -96,6 +133,16 @@ std::string PlainLines(std::string text) { return text; }
 std::string Absolute(const std::string& path) { return gamedata::PathText(fs::absolute(gamedata::NativePath(path))); }
 
 }  // namespace
+
+ProgramRun RunInProcess(const std::string& arguments, const std::string& folder) {
+  const WorkingFolder inFolder(folder);
+  std::ostringstream out, err;
+  ProgramRun run;
+  run.exitCode = rosterpatch::RunRosterpatch(SplitArguments(arguments), out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
 
 ProgramRun RunBuiltProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
   testsupport::TempFolder output;

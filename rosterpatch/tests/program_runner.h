@@ -1,5 +1,6 @@
 #pragma once
-// Runs a built program (rosterpatch or make_demo_game) and collects what it printed.
+// Runs rosterpatch, in this process or as the built program, and collects what
+// it printed.
 
 #include <string>
 
@@ -10,12 +11,16 @@ struct ProgramRun {
   std::string out, err;  // lines end in a line feed, on Windows too
 };
 
-// `arguments` is passed as written: plain words, and double quotes around a
-// word with spaces, which sh and a Windows program's command line both take.
-// `folder` (UTF-8) is the working folder.
+// Calls rosterpatch in this process with `folder` as the working folder.
+// `arguments` is split at blanks; '…' keeps its blanks, as in a shell.
+ProgramRun RunInProcess(const std::string& arguments, const std::string& folder = ".");
+
+// Starts a built program (rosterpatch or make_demo_game) in `folder`, passing
+// `arguments` as written: plain words, and double quotes around a word with
+// blanks, which sh and a Windows program's command line both take.
 ProgramRun RunBuiltProgram(const std::string& program, const std::string& arguments, const std::string& folder);
 
-// The built rosterpatch.
+// Starts the built rosterpatch.
 inline ProgramRun RunProgram(const std::string& arguments, const std::string& folder = ".") {
   return RunBuiltProgram(ROSTERPATCH_PROGRAM, arguments, folder);
 }

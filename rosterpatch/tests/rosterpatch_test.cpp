@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "patch_fixture.h"
+#include "appliertest/patch_fixture.h"
 #include "program_runner.h"
 
 namespace rosterpatchtest {
@@ -31,7 +31,7 @@ TEST(RosterpatchUsage, WrongUsageExits64AndHelpPrintsUsage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const ProgramRun run = RunProgram(c.arguments);
+    const ProgramRun run = RunInProcess(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
     const std::string& printed = c.exitCode == 0 ? run.out : run.err;
     EXPECT_TRUE(printed.starts_with(c.start)) << printed;
@@ -47,6 +47,17 @@ struct ExitCase {
   std::string applyErr;  // "{patch}" stands for the patch's path
 };
 
+// A message as apply prints it on standard error: its title, then its text.
+// The texts themselves are checked to the byte with the messages.
+std::string Printed(const applier::Message& message) { return message.title + "\n" + message.text + "\n"; }
+
+// A message's text as check prints it under an entry: each line indented.
+std::string Indented(const applier::Message& message) {
+  std::string lines = "    ";
+  for (const char c : message.text) lines += c == '\n' ? std::string("\n    ") : std::string(1, c);
+  return lines + "\n";
+}
+
 std::string WithPatchPath(std::string text, const std::string& path) {
   if (const auto at = text.find("{patch}"); at != std::string::npos) text.replace(at, 7, path);
   return text;
@@ -56,12 +67,10 @@ TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
   const ExitCase cases[] = {
       {"every entry carried out", PatchBytes({Entry(1, 0, 1), Entry(7, -3, 0)}), 0, true, ""},
       {"an entry refused with a message", PatchBytes({Entry(5, 0, 1), Entry(2, 0, 1)}), 1, true,
-       "Can not execute\nPlayer 5does\nnot play in the clubindicated by the patch.This version can not move him.\n"
-       "Sorry.\n"},
+       Printed(applier::NotInSquadMessage(5))},
       {"an entry passed over without a message", PatchBytes({Entry(3, -3, 1)}), 1, false, ""},
       {"an entry of another version", PatchBytes({Entry(1, 0, 1), Entry(2, 0, 1, 2), Entry(0, 0, 1)}), 2, true,
-       "Wrong Version!\nWrong Rosterstamp version. Contact\nauthor for the latest version.\n"
-       "See README.TXT for details.\nApplied  1 changes.\n"},
+       Printed(applier::VersionMessage(1))},
       {"a damaged patch", testsupport::Bytes(169, 1), 3, false,
        "Patch not applied\n{patch}: is damaged: it is 169 bytes long, which is not a whole number of 170-byte "
        "entries\nThe patch was not applied; nothing was changed.\n"},
@@ -72,14 +81,13 @@ TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
     testsupport::WriteGame(folder.Path(), appliertest::MakeGame({{0, 1, 2}, {3, 4}}));
     testsupport::WriteBytes(folder.File("Patch.rsp"), c.patch);
     const auto before = testsupport::SnapshotFolder(folder.Path());
-    // Double quotes mean the same to sh and to cmd.
-    const std::string arguments = "\"" + folder.File("Patch.rsp") + "\" --game \"" + folder.Path() + "\"";
+    const std::string arguments = "'" + folder.File("Patch.rsp") + "' --game '" + folder.Path() + "'";
 
-    const ProgramRun check = RunProgram("check " + arguments);
+    const ProgramRun check = RunInProcess("check " + arguments);
     EXPECT_EQ(check.exitCode, c.exitCode);
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before) << "check changes no file";
 
-    const ProgramRun apply = RunProgram("apply " + arguments);
+    const ProgramRun apply = RunInProcess("apply " + arguments);
     EXPECT_EQ(apply.exitCode, c.exitCode);
     EXPECT_EQ(apply.err, WithPatchPath(c.applyErr, folder.File("Patch.rsp")));
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()) != before, c.changesFiles);
@@ -90,7 +98,7 @@ TEST(RosterpatchCheckAndApply, AMissingGameFolderDoesNothingAndCreatesNothing) {
   TempFolder folder;
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1)}));
   for (const char* command : {"check", "apply"}) {
-    const ProgramRun run = RunProgram(std::string(command) + " Patch.rsp --game game", folder.Path());
+    const ProgramRun run = RunInProcess(std::string(command) + " Patch.rsp --game game", folder.Path());
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "Patch not applied\ngame/data: is no folder: the game's files are expected there\n"
                        "The patch was not applied; nothing was changed.\n");
@@ -104,23 +112,18 @@ TEST(RosterpatchCheck, TellsWhatEachEntryWouldDoInTheCurrentFolder) {
   testsupport::WriteBytes(folder.File("Patch.rsp"),
                           PatchBytes({Entry(1, 0, 1), Entry(5, 0, 1), Entry(3, -3, 1), Entry(7, -3, 0),
                                       Entry(1, 1, 0, 0)}));
-  const ProgramRun run = RunProgram("check Patch.rsp", folder.Path());
+  const ProgramRun run = RunInProcess("check Patch.rsp", folder.Path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
             "entry 1: moves player 1 from club 0 slot 1 to club 1 slot 2\n"
-            "entry 2: passed over, showing \"Can not execute\":\n"
-            "    Player 5does\n"
-            "    not play in the clubindicated by the patch.This version can not move him.\n"
-            "    Sorry.\n"
-            "entry 3: passed over without a message: club 1 already lists player 3\n"
+            "entry 2: passed over, showing \"Can not execute\":\n" +
+                Indented(applier::NotInSquadMessage(5)) +
+                "entry 3: passed over without a message: club 1 already lists player 3\n"
             "entry 4: moves player 7 (no old club) to club 0 slot 1\n"
-            "entry 5: stops the run, showing \"Wrong Version!\":\n"
-            "    Wrong Rosterstamp version. Contact\n"
-            "    author for the latest version.\n"
-            "    See README.TXT for details.\n"
-            "    Applied  4 changes.\n"
-            "check: 2 carried out, 2 passed over, then stopped at an entry of another version; no file was "
+            "entry 5: stops the run, showing \"Wrong Version!\":\n" +
+                Indented(applier::VersionMessage(4)) +
+                "check: 2 carried out, 2 passed over, then stopped at an entry of another version; no file was "
             "changed.\n");
 }
 
@@ -133,7 +136,7 @@ TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
   testsupport::WriteBytes(folder.File("Patch.rsp"),
                           PatchBytes({Entry(1, 0, 1), Entry(0, -3, 7), Entry(5, 1, 0, 2)}));
 
-  const ProgramRun plain = RunProgram("show Patch.rsp", folder.Path());
+  const ProgramRun plain = RunInProcess("show Patch.rsp", folder.Path());
   EXPECT_EQ(plain.exitCode, 0);
   EXPECT_EQ(plain.out,
             "entry 1: version 1, staff index 1, staff id 1, old club 0, new club 1\n"
@@ -142,7 +145,7 @@ TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
 
   // Names by the indexes of the record the patch carries; an index outside its
   // file (name 5, club 7) gives the empty text.
-  const ProgramRun named = RunProgram("show Patch.rsp --game .", folder.Path());
+  const ProgramRun named = RunInProcess("show Patch.rsp --game .", folder.Path());
   EXPECT_EQ(named.exitCode, 0);
   EXPECT_EQ(named.err, "");
   EXPECT_EQ(named.out,
@@ -153,7 +156,7 @@ TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
             "entry 3: version 2, staff index 5, staff id 5, old club 1, new club 0, player \" \", "
             "from \"M\xC3\xBCnster\" to \"Club 0\"\n");
 
-  const ProgramRun damaged = RunProgram("show data/club.dat", folder.Path());
+  const ProgramRun damaged = RunInProcess("show data/club.dat", folder.Path());
   EXPECT_EQ(damaged.exitCode, 3);
   EXPECT_TRUE(damaged.err.starts_with("Patch not shown\ndata/club.dat: is damaged")) << damaged.err;
 }

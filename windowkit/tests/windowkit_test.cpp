@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "test_support.h"
+#include "testsupport/test_support.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"

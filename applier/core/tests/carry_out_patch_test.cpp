@@ -3,7 +3,7 @@
 #include <functional>
 #include <numeric>
 
-#include "patch_fixture.h"
+#include "appliertest/patch_fixture.h"
 
 namespace appliertest {
 namespace {
@@ -13,8 +13,8 @@ using applier::Message;
 using applier::PatchOutcome;
 using testsupport::TempFolder;
 
-constexpr std::size_t kSquadBytesBegin = 215;
-constexpr std::size_t kSquadBytesEnd = 215 + 4 * gamedata::kSquadSlotsUsed;
+constexpr std::size_t kSquadBytesBegin = gamedata::club_layout::SquadSlotOffset(0);
+constexpr std::size_t kSquadBytesEnd = gamedata::club_layout::SquadSlotOffset(gamedata::kSquadSlotsUsed);
 
 // `count` taken slots holding staff indexes from `first` on.
 std::vector<std::int32_t> Taken(int count, std::int32_t first = 500) {
@@ -48,48 +48,70 @@ std::vector<Case> Cases() {
   using enum EntryFate;
   const auto full = Taken(51);
   return {
-      {"empty patch", {kA, kB}, {}, PatchOutcome::Completed, {}, {}, {kA, kB}, {}},
-      {"moves a player", {kA, kB}, {Entry(1, 0, 1)}, PatchOutcome::Completed, {}, {Moved}, {{0, -1, 2}, {3, 4, 1}}, {0}},
-      {"version 0 first", {kA, kB}, {Entry(1, 0, 1, 0)}, PatchOutcome::VersionRejected,
-       {applier::VersionMessage(0)}, {VersionRejected}, {kA, kB}, {}},
-      {"version 2 third, after two carried out", {kA, kB},
-       {Entry(1, 0, 1), Entry(3, 1, 0), Entry(2, 0, 1, 2), Entry(0, 0, 1)}, PatchOutcome::VersionRejected,
-       {applier::VersionMessage(2)}, {Moved, Moved, VersionRejected}, {{0, 3, 2}, {-1, 4, 1}}, {0, 1}},
-      {"old club -3 touches no old club", {kA, kB}, {Entry(5, -3, 0)}, PatchOutcome::Completed, {}, {Moved},
-       {{0, 1, 2, 5}, kB}, {0}},
-      {"old club 0 is a real club", {kA, kB}, {Entry(0, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
-       {{-1, 1, 2}, {3, 4, 0}}, {0}},
-      {"found in slot 50", {With(Taken(50), 50, 7), kB}, {Entry(7, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
-       {Taken(50), {3, 4, 7}}, {0}},
-      {"two slots of the old club: only the lower is cleared", {{1, 4, 1}, {3}}, {Entry(1, 0, 1)},
-       PatchOutcome::Completed, {}, {Moved}, {{-1, 4, 1}, {3, 1}}, {0}},
-      {"only -1 in slot 50", {kA, Taken(50)}, {Entry(2, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
-       {{0, 1}, With(Taken(50), 50, 2)}, {0}},
-      {"-1 only in slots 51 to 60: squad full, nothing changes", {kA, full}, {Entry(2, 0, 1)},
-       PatchOutcome::Completed, {applier::SquadFullMessage(2)}, {SquadFull}, {kA, full}, {},
-       [](testsupport::GameFiles& game) {
-         for (std::size_t s = 51; s < 61; ++s) game.clubs[1].SquadSlots[s] = -1;
-       }},
-      {"-2 counts as taken", {kA, {-2, 3}}, {Entry(2, 0, 1)}, PatchOutcome::Completed, {}, {Moved},
-       {{0, 1}, {-2, 3, 2}}, {0}},
-      {"already listed: passed over silently, the next entry is carried out", {kA, {1, 3}},
-       {Entry(1, 0, 1), Entry(2, 0, 1)}, PatchOutcome::Completed, {}, {AlreadyListed, Moved},
-       {{0, 1}, {1, 3, 2}}, {1}},
-      {"same old and new club: lowest free slot", {{0, -1, 2}}, {Entry(2, 0, 0)}, PatchOutcome::Completed, {},
-       {Moved}, {{0, 2}}, {0}},
-      {"same old and new club, his own slot is the lowest free", {{0, 1, 2}}, {Entry(1, 0, 0)},
-       PatchOutcome::Completed, {}, {Moved}, {{0, 1, 2}}, {0}},
-      {"not in the old squad: refused, the next entry follows", {kA, kB}, {Entry(5, 0, 1), Entry(2, 0, 1)},
-       PatchOutcome::Completed, {applier::NotInSquadMessage(5)}, {NotInOldSquad, Moved}, {{0, 1}, {3, 4, 2}}, {1}},
-      {"staff ids differ: refused whole, both clubs unchanged", {kA, kB},
-       {{{1, 3, 1, 0}, PatchRecord(99, 0)}, Entry(0, 0, 1)}, PatchOutcome::Completed,
-       {applier::StaffIdMismatchMessage()}, {StaffIdMismatch, Moved}, {{-1, 1, 2}, {3, 4, 0}}, {1}},
-      {"squad full: the old club keeps him", {kA, full}, {Entry(2, 0, 1)}, PatchOutcome::Completed,
-       {applier::SquadFullMessage(2)}, {SquadFull}, {kA, full}, {}},
-      {"a later entry sees what an earlier one wrote", {kA, kB}, {Entry(1, 0, 1), Entry(1, 1, 0)},
-       PatchOutcome::Completed, {}, {Moved, Moved}, {{0, 1, 2}, kB}, {0, 1}},
+      {.name = "empty patch", .squads = {kA, kB}, .entries = {}, .outcome = PatchOutcome::Completed,
+       .messages = {}, .fates = {}, .squadsAfter = {kA, kB}, .recordsWritten = {}},
+      {.name = "moves a player", .squads = {kA, kB}, .entries = {Entry(1, 0, 1)}, .outcome = PatchOutcome::Completed,
+       .messages = {}, .fates = {Moved}, .squadsAfter = {{0, -1, 2}, {3, 4, 1}}, .recordsWritten = {0}},
+      {.name = "version 0 first", .squads = {kA, kB}, .entries = {Entry(1, 0, 1, 0)},
+       .outcome = PatchOutcome::VersionRejected, .messages = {applier::VersionMessage(0)},
+       .fates = {VersionRejected}, .squadsAfter = {kA, kB}, .recordsWritten = {}},
+      {.name = "version 2 third, after two carried out", .squads = {kA, kB},
+       .entries = {Entry(1, 0, 1), Entry(3, 1, 0), Entry(2, 0, 1, 2), Entry(0, 0, 1)},
+       .outcome = PatchOutcome::VersionRejected, .messages = {applier::VersionMessage(2)},
+       .fates = {Moved, Moved, VersionRejected}, .squadsAfter = {{0, 3, 2}, {-1, 4, 1}}, .recordsWritten = {0, 1}},
+      {.name = "old club -3 touches no old club", .squads = {kA, kB}, .entries = {Entry(5, -3, 0)},
+       .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved}, .squadsAfter = {{0, 1, 2, 5}, kB},
+       .recordsWritten = {0}},
+      {.name = "old club 0 is a real club", .squads = {kA, kB}, .entries = {Entry(0, 0, 1)},
+       .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved}, .squadsAfter = {{-1, 1, 2}, {3, 4, 0}},
+       .recordsWritten = {0}},
+      {.name = "found in slot 50", .squads = {With(Taken(50), 50, 7), kB}, .entries = {Entry(7, 0, 1)},
+       .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved}, .squadsAfter = {Taken(50), {3, 4, 7}},
+       .recordsWritten = {0}},
+      {.name = "two slots of the old club: only the lower is cleared", .squads = {{1, 4, 1}, {3}},
+       .entries = {Entry(1, 0, 1)}, .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved},
+       .squadsAfter = {{-1, 4, 1}, {3, 1}}, .recordsWritten = {0}},
+      {.name = "only -1 in slot 50", .squads = {kA, Taken(50)}, .entries = {Entry(2, 0, 1)},
+       .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved},
+       .squadsAfter = {{0, 1}, With(Taken(50), 50, 2)}, .recordsWritten = {0}},
+      {.name = "-1 only in slots 51 to 60: squad full, nothing changes", .squads = {kA, full},
+       .entries = {Entry(2, 0, 1)}, .outcome = PatchOutcome::Completed, .messages = {applier::SquadFullMessage(2)},
+       .fates = {SquadFull}, .squadsAfter = {kA, full}, .recordsWritten = {},
+       .tweak =
+           [](testsupport::GameFiles& game) {
+             for (std::size_t s = 51; s < 61; ++s) game.clubs[1].SquadSlots[s] = -1;
+           }},
+      {.name = "-2 counts as taken", .squads = {kA, {-2, 3}}, .entries = {Entry(2, 0, 1)},
+       .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved}, .squadsAfter = {{0, 1}, {-2, 3, 2}},
+       .recordsWritten = {0}},
+      {.name = "already listed: passed over silently, the next entry is carried out", .squads = {kA, {1, 3}},
+       .entries = {Entry(1, 0, 1), Entry(2, 0, 1)}, .outcome = PatchOutcome::Completed, .messages = {},
+       .fates = {AlreadyListed, Moved}, .squadsAfter = {{0, 1}, {1, 3, 2}}, .recordsWritten = {1}},
+      {.name = "same old and new club: lowest free slot", .squads = {{0, -1, 2}}, .entries = {Entry(2, 0, 0)},
+       .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved}, .squadsAfter = {{0, 2}},
+       .recordsWritten = {0}},
+      {.name = "same old and new club, his own slot is the lowest free", .squads = {{0, 1, 2}},
+       .entries = {Entry(1, 0, 0)}, .outcome = PatchOutcome::Completed, .messages = {}, .fates = {Moved},
+       .squadsAfter = {{0, 1, 2}}, .recordsWritten = {0}},
+      {.name = "not in the old squad: refused, the next entry follows", .squads = {kA, kB},
+       .entries = {Entry(5, 0, 1), Entry(2, 0, 1)}, .outcome = PatchOutcome::Completed,
+       .messages = {applier::NotInSquadMessage(5)}, .fates = {NotInOldSquad, Moved},
+       .squadsAfter = {{0, 1}, {3, 4, 2}}, .recordsWritten = {1}},
+      {.name = "staff ids differ: refused whole, both clubs unchanged", .squads = {kA, kB},
+       .entries = {{{1, 3, 1, 0}, PatchRecord(99, 0)}, Entry(0, 0, 1)}, .outcome = PatchOutcome::Completed,
+       .messages = {applier::StaffIdMismatchMessage()}, .fates = {StaffIdMismatch, Moved},
+       .squadsAfter = {{-1, 1, 2}, {3, 4, 0}}, .recordsWritten = {1}},
+      {.name = "squad full: the old club keeps him", .squads = {kA, full}, .entries = {Entry(2, 0, 1)},
+       .outcome = PatchOutcome::Completed, .messages = {applier::SquadFullMessage(2)}, .fates = {SquadFull},
+       .squadsAfter = {kA, full}, .recordsWritten = {}},
+      {.name = "a later entry sees what an earlier one wrote", .squads = {kA, kB},
+       .entries = {Entry(1, 0, 1), Entry(1, 1, 0)}, .outcome = PatchOutcome::Completed, .messages = {},
+       .fates = {Moved, Moved}, .squadsAfter = {{0, 1, 2}, kB}, .recordsWritten = {0, 1}},
   };
 }
+
+// A case shows as its name, not as a dump of its bytes, so that each test's name stays the same on every build.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class CarryOutPatchCases : public ::testing::TestWithParam<Case> {};
 

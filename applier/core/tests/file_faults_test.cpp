@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "faulty_file_system.h"
-#include "patch_fixture.h"
+#include "testsupport/faulty_file_system.h"
+#include "appliertest/patch_fixture.h"
 
 namespace appliertest {
 namespace {

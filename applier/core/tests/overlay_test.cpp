@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "applier/overlay_file_system.h"
-#include "faulty_file_system.h"
-#include "patch_fixture.h"
+#include "gamedata/files/overlay_file_system.h"
+#include "testsupport/faulty_file_system.h"
+#include "appliertest/patch_fixture.h"
 
 namespace appliertest {
 namespace {
@@ -34,7 +34,7 @@ TEST(DryRun, AgreesWithTheRealRunAndChangesNoFile) {
     testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes(patch));
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
-    applier::OverlayFileSystem overlay(gamedata::DiskFileSystem());
+    gamedata::OverlayFileSystem overlay(gamedata::DiskFileSystem());
     const RunResult dry = Apply(folder.Path(), "Patch.rsp", overlay);
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);
 
@@ -45,7 +45,7 @@ TEST(DryRun, AgreesWithTheRealRunAndChangesNoFile) {
     for (const auto* name : {"club.dat", "staff.dat"}) {
       const auto* copy = overlay.Copy(folder.DataFile(name));
       ASSERT_NE(copy, nullptr);
-      EXPECT_EQ(copy->Bytes(), testsupport::ReadBytes(folder.DataFile(name))) << name;
+      EXPECT_EQ(*copy, testsupport::ReadBytes(folder.DataFile(name))) << name;
     }
   }
 }
@@ -56,7 +56,7 @@ TEST(DryRun, RefusesAGameFileThatTheRealRunCouldNotWrite) {
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1)}));
   testsupport::FaultyFileSystem disk(gamedata::DiskFileSystem());
   disk.RefuseOpen(folder.DataFile("staff.dat"), gamedata::OpenMode::ReadWrite);
-  applier::OverlayFileSystem overlay(disk);
+  gamedata::OverlayFileSystem overlay(disk);
   const RunResult dry = Apply(folder.Path(), "Patch.rsp", overlay);
   EXPECT_EQ(dry.outcome, applier::PatchOutcome::NotStarted);
   ASSERT_EQ(dry.messages.size(), 1u);

@@ -1,4 +1,4 @@
-#include "patch_fixture.h"
+#include "appliertest/patch_fixture.h"
 
 namespace appliertest {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "faulty_file_system.h"
-#include "patch_fixture.h"
+#include "testsupport/faulty_file_system.h"
+#include "appliertest/patch_fixture.h"
 
 namespace appliertest {
 namespace {

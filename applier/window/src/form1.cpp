@@ -1,4 +1,4 @@
-#include "applier/form1.h"
+#include "applierwindow/form1.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -9,7 +9,7 @@
 #include "windowkit/twips.h"
 #include "windowkit/window_icon.h"
 
-namespace applier {
+namespace applierwindow {
 namespace {
 
 const windowkit::IconDesign kIcon{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0), QChar('S')};
@@ -65,14 +65,14 @@ void Form1::FileBox_Click(const QString& name) {
 void Form1::cmdApply_Click() {
   // The whole run happens here: no events are taken but those of its message
   // boxes, and the mouse pointer stays as it is.
-  const bool ends = choice_.Apply([this](const std::string& text, const std::string& title, MessageIcon icon) {
+  const bool ends = choice_.Apply([this](const std::string& text, const std::string& title, applier::MessageIcon icon) {
     ShowMessage(text, title, icon);
   });
   if (ends) endProgram_();
 }
 
-void Form1::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+void Form1::ShowMessage(const std::string& text, const std::string& title, applier::MessageIcon icon) {
   windowkit::ShowMessageBox(this, {QString::fromStdString(title), QString::fromStdString(text), icon});
 }
 
-}  // namespace applier
+}  // namespace applierwindow

@@ -3,11 +3,11 @@
 
 #include <QApplication>
 
-#include "applier/form1.h"
+#include "applierwindow/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  applier::Form1 form(QCoreApplication::applicationDirPath(), [] { QCoreApplication::exit(0); });
+  applierwindow::Form1 form(QCoreApplication::applicationDirPath(), [] { QCoreApplication::exit(0); });
   form.show();
   return QApplication::exec();
 }

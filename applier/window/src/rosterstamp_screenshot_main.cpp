@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <iostream>
 
-#include "applier/form1.h"
-#include "demo_game.h"
+#include "applierwindow/form1.h"
+#include "demogame/demo_game.h"
 #include "gamedata/records.h"
 #include "windowkit/file_names.h"
 #include "windowkit/window_picture.h"
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  applier::Form1 form(gameFolder.path(), [] {});
+  applierwindow::Form1 form(gameFolder.path(), [] {});
   form.findChild<QListWidget*>("FileBox")->setCurrentRow(0);
   if (!windowkit::SaveWindowPicture(form, QCoreApplication::arguments().at(1))) {
     std::cerr << "could not write " << argv[1] << "\n";

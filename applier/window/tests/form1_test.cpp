@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "applier/form1.h"
-#include "patch_fixture.h"
+#include "applierwindow/form1.h"
+#include "appliertest/patch_fixture.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
 
@@ -87,24 +87,20 @@ class OpenWindow {
 
   windowkit::MessageBoxRecorder boxes;
   int ends = 0;
-  applier::Form1 form;
+  applierwindow::Form1 form;
   QListWidget* fileBox = nullptr;
   QPushButton* apply = nullptr;
 };
 
-ShownBox NotInSquadBox(int staffIndex) {
-  return {"Can not execute",
-          "Player " + QString::number(staffIndex) +
-              "does\nnot play in the clubindicated by the patch.This version can not move him.\nSorry.",
-          MessageIcon::Information};
+// The box that shows a patch run's message; the texts themselves are checked
+// to the byte with the messages.
+ShownBox Box(const applier::Message& message) {
+  return {QString::fromStdString(message.title), QString::fromStdString(message.text), message.icon};
 }
 
-ShownBox VersionBox(int applied) {
-  return {"Wrong Version!",
-          "Wrong Rosterstamp version. Contact\nauthor for the latest version.\nSee README.TXT for details.\nApplied  " +
-              QString::number(applied) + " changes.",
-          MessageIcon::Exclamation};
-}
+ShownBox NotInSquadBox(int staffIndex) { return Box(applier::NotInSquadMessage(staffIndex)); }
+
+ShownBox VersionBox(int applied) { return Box(applier::VersionMessage(applied)); }
 
 struct MessageCase {
   const char* name;
@@ -121,12 +117,12 @@ const std::vector<MessageCase>& MessageCases() {
       {"new squad full",
        {{1}, std::vector<std::int32_t>(51, 9)},
        {Entry(1, 0, 1)},
-       {{"Could not execute", "No free spaces in indicated\nteam for player 1", MessageIcon::Information}},
+       {Box(applier::SquadFullMessage(1))},
        false},
       {"staff ids differ",
        kSquads,
        {WithRecordId(Entry(1, 0, 1), 7)},
-       {{"ERROR!!", "ERROR\nPlease report this to author", MessageIcon::Exclamation}},
+       {Box(applier::StaffIdMismatchMessage())},
        false},
       {"version 0 first: ends", kSquads, {Entry(1, 0, 1, 0)}, {VersionBox(0)}, true},
       {"version 2 after one entry: ends", kSquads, {Entry(1, 0, 1), Entry(2, 0, 2, 2), Entry(3, 0, 2)}, {VersionBox(1)},

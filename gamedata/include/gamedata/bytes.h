@@ -10,7 +10,7 @@ namespace gamedata {
 
 using Byte = std::uint8_t;
 
-inline std::int32_t GetInt32(std::span<const Byte> bytes, std::size_t offset) {
+inline std::int32_t GetInt32Le(std::span<const Byte> bytes, std::size_t offset) {
   const auto value = static_cast<std::uint32_t>(bytes[offset]) |
                      static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
                      static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
@@ -18,30 +18,12 @@ inline std::int32_t GetInt32(std::span<const Byte> bytes, std::size_t offset) {
   return static_cast<std::int32_t>(value);
 }
 
-inline void PutInt32(std::span<Byte> bytes, std::size_t offset, std::int32_t value) {
+inline void PutInt32Le(std::span<Byte> bytes, std::size_t offset, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
   bytes[offset] = static_cast<Byte>(bits);
   bytes[offset + 1] = static_cast<Byte>(bits >> 8);
   bytes[offset + 2] = static_cast<Byte>(bits >> 16);
   bytes[offset + 3] = static_cast<Byte>(bits >> 24);
-}
-
-// Copies a fixed-width field out of (or into) a record; the field type is any
-// std::array of one-byte elements (raw bytes or single-byte text).
-template <class Field>
-void GetField(std::span<const Byte> bytes, std::size_t offset, Field& field) {
-  static_assert(sizeof(typename Field::value_type) == 1);
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    field[i] = static_cast<typename Field::value_type>(bytes[offset + i]);
-  }
-}
-
-template <class Field>
-void PutField(std::span<Byte> bytes, std::size_t offset, const Field& field) {
-  static_assert(sizeof(typename Field::value_type) == 1);
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    bytes[offset + i] = static_cast<Byte>(field[i]);
-  }
 }
 
 }  // namespace gamedata

@@ -7,12 +7,15 @@
 #include <span>
 #include <string_view>
 
-#include "gamedata/random_access_file.h"
+#include "gamedata/record_access.h"
+#include "gamedata/record_layout.h"
 
 namespace gamedata {
 
 inline constexpr std::int64_t kClubRecordSize = 459;
 inline constexpr std::int64_t kClubStride = 581;
+// A record must lie in the file with its whole stride, tail included.
+inline constexpr RecordKind kClubRecords{"Club record", kClubStride};
 inline constexpr std::size_t kClubNameWidth = 52;
 inline constexpr std::size_t kSquadSlotCount = 61;
 // Only slots 0 to 50 hold a squad; 51 to 60 are carried untouched.
@@ -29,6 +32,18 @@ struct ClubRecord {
 };
 
 using ClubBytes = std::array<Byte, kClubRecordSize>;
+
+namespace club_layout {
+inline constexpr RecordField kBytes0{"Bytes0", 0, &ClubRecord::Bytes0};
+inline constexpr RecordField kClubName{"ClubName", 4, &ClubRecord::ClubName};
+inline constexpr RecordField kBytes56{"Bytes56", 56, &ClubRecord::Bytes56};
+inline constexpr RecordField kSquadSlots{"SquadSlots", 215, &ClubRecord::SquadSlots};
+inline constexpr auto kFields = std::tuple{kBytes0, kClubName, kBytes56, kSquadSlots};
+static_assert(FillsRecord(kFields, kClubRecordSize));
+
+// Squad slot s lies at 215 + 4·s.
+constexpr std::size_t SquadSlotOffset(std::size_t slot) { return kSquadSlots.offset + 4 * slot; }
+}  // namespace club_layout
 
 ClubRecord DecodeClubRecord(std::span<const Byte, kClubRecordSize> bytes);
 ClubBytes EncodeClubRecord(const ClubRecord& record);

@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/random_access_file.h"
+#include "gamedata/record_access.h"
 
 namespace gamedata {
 
 inline constexpr std::int64_t kNameEntrySize = 60;
 inline constexpr std::size_t kNameTextWidth = 50;
+inline constexpr RecordKind kNameEntries{"Name entry", kNameEntrySize};
 
 // Length of the name held by an entry's first 50 bytes; 50 when none of them is NUL.
 std::size_t NameEntryLength(std::span<const Byte> entry);

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "gamedata/record_layout.h"
 #include "gamedata/staff_record.h"
 
 namespace gamedata {
@@ -34,6 +35,17 @@ struct PatchEntry {
 };
 
 using PatchHeaderBytes = std::array<Byte, kPatchHeaderSize>;
+
+// An entry is its header at byte 0 and the staff record at byte 13.
+namespace patch_layout {
+inline constexpr RecordField kVersion{"Version", 0, &PatchHeader::Version};
+inline constexpr RecordField kStaffIndex{"StaffIndex", 1, &PatchHeader::StaffIndex};
+inline constexpr RecordField kOldClub{"OldClub", 5, &PatchHeader::OldClub};
+inline constexpr RecordField kNewClub{"NewClub", 9, &PatchHeader::NewClub};
+inline constexpr auto kHeaderFields = std::tuple{kVersion, kStaffIndex, kOldClub, kNewClub};
+static_assert(FillsRecord(kHeaderFields, kPatchHeaderSize));
+inline constexpr std::size_t kRecordOffset = kPatchHeaderSize;
+}  // namespace patch_layout
 
 PatchHeaderBytes EncodePatchHeader(const PatchHeader& header);
 PatchHeader DecodePatchHeader(std::span<const Byte, kPatchHeaderSize> bytes);

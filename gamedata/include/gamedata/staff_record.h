@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <span>
 
-#include "gamedata/random_access_file.h"
+#include "gamedata/record_access.h"
+#include "gamedata/record_layout.h"
 
 namespace gamedata {
 
 inline constexpr std::int64_t kStaffRecordSize = 157;
+inline constexpr RecordKind kStaffRecords{"Staff record", kStaffRecordSize};
 
 struct StaffRecord {
   std::int32_t StaffId = 0;          // offset 0
@@ -29,6 +31,23 @@ struct StaffRecord {
 };
 
 using StaffBytes = std::array<Byte, kStaffRecordSize>;
+
+namespace staff_layout {
+inline constexpr RecordField kStaffId{"StaffId", 0, &StaffRecord::StaffId};
+inline constexpr RecordField kFirstNameIndex{"FirstNameIndex", 4, &StaffRecord::FirstNameIndex};
+inline constexpr RecordField kSecondNameIndex{"SecondNameIndex", 8, &StaffRecord::SecondNameIndex};
+inline constexpr RecordField kCommonNameIndex{"CommonNameIndex", 12, &StaffRecord::CommonNameIndex};
+inline constexpr RecordField kBytes16{"Bytes16", 16, &StaffRecord::Bytes16};
+inline constexpr RecordField kBytes26{"Bytes26", 26, &StaffRecord::Bytes26};
+inline constexpr RecordField kBytes36{"Bytes36", 36, &StaffRecord::Bytes36};
+inline constexpr RecordField kBytes49{"Bytes49", 49, &StaffRecord::Bytes49};
+inline constexpr RecordField kBytes53{"Bytes53", 53, &StaffRecord::Bytes53};
+inline constexpr RecordField kClubIndex{"ClubIndex", 57, &StaffRecord::ClubIndex};
+inline constexpr RecordField kText61{"Text61", 61, &StaffRecord::Text61};
+inline constexpr auto kFields = std::tuple{kStaffId, kFirstNameIndex, kSecondNameIndex, kCommonNameIndex,
+                                           kBytes16, kBytes26, kBytes36, kBytes49, kBytes53, kClubIndex, kText61};
+static_assert(FillsRecord(kFields, kStaffRecordSize));
+}  // namespace staff_layout
 
 StaffRecord DecodeStaffRecord(std::span<const Byte, kStaffRecordSize> bytes);
 StaffBytes EncodeStaffRecord(const StaffRecord& record);

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "gamedata/random_access_file.h"
+#include "gamedata/files/random_access_file.h"
 
 namespace maker {
 

@@ -2,7 +2,7 @@
 // Marks a command as running while it hands control to the window's event
 // loop, so that a command arriving in that pause is refused, not nested.
 
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 namespace maker {
 

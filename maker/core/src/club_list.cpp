@@ -2,7 +2,7 @@
 
 #include "busy_scope.h"
 #include "gamedata/text1252.h"
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 namespace maker {
 namespace {
@@ -21,7 +21,9 @@ std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText,
   const auto first = static_cast<std::int32_t>(
       std::min<std::int64_t>(selectedRow && *selectedRow >= 0 ? *selectedRow + 1LL : 0, db_.ClubRowCount()));
   for (std::int32_t row = first; row < db_.ClubRowCount(); ++row) {
-    if (gamedata::UpperCp1252(db_.ClubRowText(row)).find(wanted) != std::string::npos) return row;
+    // A row that shows no text holds no text to match, not even an empty one.
+    const std::string_view text = db_.ClubRowText(row);
+    if (!text.empty() && gamedata::UpperCp1252(text).find(wanted) != std::string::npos) return row;
   }
   window_.ShowMessage(kNotFoundText, kNotFoundTitle, MessageIcon::Information);
   return std::nullopt;

@@ -1,4 +1,4 @@
-#include "makercore/database.h"
+#include "maker/database.h"
 
 namespace maker {
 

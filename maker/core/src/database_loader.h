@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "gamedata/random_access_file.h"
-#include "makercore/database.h"
+#include "gamedata/files/random_access_file.h"
+#include "maker/database.h"
 
 namespace maker {
 

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 namespace maker {
 

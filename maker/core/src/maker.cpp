@@ -1,4 +1,4 @@
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 #include <tuple>
 
@@ -21,7 +21,6 @@ Maker::Maker(MakerWindow& window, gamedata::FileSystem& files) : window_(window)
 CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   if (loaded_ || busy_) return CommandResult::Refused;
   BusyScope busy(busy_);
-  window_.ClearClubRows();  // rows of an earlier, failed try
   window_.ShowFolder(gameFolder);
   window_.ProcessEvents();
   window_.SetBusyPointer(true);
@@ -32,6 +31,8 @@ CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   const Status status = LoadSteps(gameFolder, db);
   window_.SetBusyPointer(false);
   if (!status) {
+    // Nothing of a failed load stays, the club rows already added included.
+    window_.ClearClubRows();
     window_.ShowMessage("The game could not be loaded from " + gameFolder + "\n" + status.error().Describe(),
                         kLoadFailedTitle, MessageIcon::Exclamation);
     return CommandResult::Failed;

@@ -1,4 +1,4 @@
-#include "makercore/name_table.h"
+#include "maker/name_table.h"
 
 namespace maker {
 

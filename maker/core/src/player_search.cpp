@@ -2,7 +2,7 @@
 
 #include "busy_scope.h"
 #include "gamedata/name_entry.h"
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 namespace maker {
 namespace {

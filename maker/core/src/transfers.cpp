@@ -1,10 +1,11 @@
+#include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "busy_scope.h"
+#include "gamedata/files/replace_file.h"
 #include "gamedata/game_files.h"
-#include "gamedata/native_path.h"
-#include "makercore/maker.h"
+#include "maker/maker.h"
+#include "maker/old_club.h"
 
 namespace maker {
 namespace {
@@ -13,17 +14,6 @@ using gamedata::FileError;
 
 constexpr std::string_view kTransferTitle = "Transfer";
 constexpr std::string_view kPatchTitle = "Patch Not Written";
-// The new patch is written beside the old one under this suffix and renamed
-// over it only when complete, so a failed write never loses the old patch.
-constexpr std::string_view kPartialSuffix = ".partial";
-
-// The same file by a path with links and "..", when both exist; else by its
-// written form made plain.
-std::filesystem::path PlainPath(const std::string& path) {
-  std::error_code ignored;
-  const auto canonical = std::filesystem::weakly_canonical(gamedata::NativePath(path), ignored);
-  return ignored ? gamedata::NativePath(path).lexically_normal() : canonical;
-}
 
 }  // namespace
 
@@ -31,11 +21,9 @@ bool Maker::IsGameFile(const std::string& path) const {
   constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
                                                           gamedata::kCommonNamesFile, gamedata::kClubFile,
                                                           gamedata::kStaffFile};
-  const auto target = PlainPath(path);
-  for (const auto name : kGameFiles) {
-    if (PlainPath(gamedata::DataFilePath(gameFolder_, name)) == target) return true;
-  }
-  return false;
+  return std::any_of(kGameFiles.begin(), kGameFiles.end(), [&](std::string_view name) {
+    return files_.SameFile(path, gamedata::DataFilePath(gameFolder_, name));
+  });
 }
 
 CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
@@ -55,11 +43,11 @@ CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::opti
                   " transfers.\nMake the patch now; no further transfer can be added to it.");
   }
   const std::int32_t staffIndex = foundIndex_[static_cast<std::size_t>(*foundRow)];
-  const auto& player = db_.Players[static_cast<std::size_t>(staffIndex)];
   auto& slot = transfers_[static_cast<std::size_t>(transferCount_)];
   slot.StaffIndex = staffIndex;
   // Read before the move: the old club is the one he has just before it.
-  slot.OldClub = player.ClubIndex < db_.NoTeamIndex ? player.ClubIndex : gamedata::kNoOldClub;
+  slot.OldClub =
+      OldClubFor(db_, std::span(transfers_).first(static_cast<std::size_t>(transferCount_)), staffIndex);
   slot.NewClub = *clubRow;
   slot.Version = gamedata::kPatchVersion;
   db_.SetPlayerClub(staffIndex, *clubRow);
@@ -81,24 +69,17 @@ CommandResult Maker::WritePatchFile(const std::string& folder, const std::string
   // Renaming the new patch over a game file would destroy that file.
   if (IsGameFile(path)) return fail("it is one of the game's own files, which Rosterwright never changes");
 
-  const std::string partial = path + std::string(kPartialSuffix);
-  auto write = [&]() -> gamedata::Status {
-    auto file = files_.Open(partial, gamedata::OpenMode::CreateTruncate);
-    if (!file) return file.error();
+  // A failed write never loses the old patch.
+  auto written = gamedata::ReplaceFile(files_, path, [&](gamedata::RandomAccessFile& file) -> gamedata::Status {
     std::int64_t position = 0;
     for (std::int16_t i = 0; i < transferCount_; ++i) {
       const auto& header = transfers_[static_cast<std::size_t>(i)];
       const auto& record = db_.Players[static_cast<std::size_t>(header.StaffIndex)];
-      if (auto s = gamedata::WritePatchEntry(**file, position, header, record); !s) return s;
+      if (auto s = gamedata::WritePatchEntry(file, position, header, record); !s) return s;
     }
-    return (*file)->Flush();
-  };
-  auto written = write();
-  if (written) written = files_.Rename(partial, path);
-  if (!written) {
-    (void)files_.Remove(partial);  // whatever was begun goes; the old patch stays
-    return fail(written.error().Describe());
-  }
+    return gamedata::Ok();
+  });
+  if (!written) return fail(written.error().Describe());
   return CommandResult::Done;
 }
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <map>
 
-#include "demo_game.h"
-#include "maker_fixture.h"
+#include "demogame/demo_game.h"
+#include "makertest/maker_fixture.h"
 
 namespace {
 
@@ -76,16 +76,17 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouchedToTheByteAnd
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
     const std::size_t at = 170 * i;
-    EXPECT_EQ(patch[at], 1);
-    EXPECT_EQ(Int32At(patch, at + 1), entries[i].staff);
-    EXPECT_EQ(Int32At(patch, at + 5), entries[i].oldClub);
-    EXPECT_EQ(Int32At(patch, at + 9), entries[i].newClub);
+    EXPECT_EQ(patch[at + patch_layout::kVersion.offset], 1);
+    EXPECT_EQ(Int32At(patch, at + patch_layout::kStaffIndex.offset), entries[i].staff);
+    EXPECT_EQ(Int32At(patch, at + patch_layout::kOldClub.offset), entries[i].oldClub);
+    EXPECT_EQ(Int32At(patch, at + patch_layout::kNewClub.offset), entries[i].newClub);
     const std::size_t record = static_cast<std::size_t>(entries[i].staff) * 157;
+    const std::size_t club = staff_layout::kClubIndex.offset;
     for (std::size_t b = 0; b < 157; ++b) {
-      if (b >= 57 && b < 61) continue;
-      ASSERT_EQ(patch[at + 13 + b], staff[record + b]) << "record byte " << b;
+      if (b >= club && b < staff_layout::kClubIndex.end()) continue;
+      ASSERT_EQ(patch[at + patch_layout::kRecordOffset + b], staff[record + b]) << "record byte " << b;
     }
-    EXPECT_EQ(Int32At(patch, at + 13 + 57), entries[i].finalClub);
+    EXPECT_EQ(Int32At(patch, at + patch_layout::kRecordOffset + club), entries[i].finalClub);
   }
 
   // The game's files are exactly as they were and were never written; the

@@ -1,4 +1,4 @@
-#include "maker_fixture.h"
+#include "makertest/maker_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,14 @@ testsupport::GameFiles LeagueGame() {
                   MakeStaff(6, 5, 1, 0, 0),  MakeStaff(7, 2, 2, 0, 1), MakeStaff(8, 3, 4, 0, 2),
                   MakeStaff(9, 4, 3, 0, 3)};
   return game;
+}
+
+testsupport::GameFiles LeagueWithNoTeamSquad() {
+  auto league = LeagueGame();
+  league.clubs[4] = MakeClub("Norbury Athletic", {2, 8});
+  league.players[8].ClubIndex = 4;
+  league.players[9].ClubIndex = 7;
+  return league;
 }
 
 LoadedGame::LoadedGame(const testsupport::GameFiles& game) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maker_fixture.h"
+#include "makertest/maker_fixture.h"
 
 namespace {
 

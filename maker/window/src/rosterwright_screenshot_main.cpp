@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <iostream>
 
-#include "demo_game.h"
+#include "demogame/demo_game.h"
 #include "makerwindow/frm_main.h"
 #include "windowkit/file_names.h"
 #include "windowkit/window_picture.h"

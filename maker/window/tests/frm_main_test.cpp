@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "maker_fixture.h"
+#include "makertest/maker_fixture.h"
 #include "makerwindow/frm_main.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
@@ -197,15 +197,17 @@ struct ReadEntry {
 };
 
 ReadEntry EntryAt(const Bytes& patch, std::size_t i) {
-  const std::size_t at = 170 * i;
-  return {patch.at(at), makertest::Int32At(patch, at + 1), makertest::Int32At(patch, at + 5),
-          makertest::Int32At(patch, at + 9), Bytes(patch.begin() + at + 13, patch.begin() + at + 170)};
+  namespace pl = gamedata::patch_layout;
+  const std::size_t at = gamedata::kPatchEntrySize * i;
+  return {patch.at(at + pl::kVersion.offset), makertest::Int32At(patch, at + pl::kStaffIndex.offset),
+          makertest::Int32At(patch, at + pl::kOldClub.offset), makertest::Int32At(patch, at + pl::kNewClub.offset),
+          Bytes(patch.begin() + at + pl::kRecordOffset, patch.begin() + at + gamedata::kPatchEntrySize)};
 }
 
-// Staff record `index` of staff.dat with its club index (bytes 57 to 60) set.
+// Staff record `index` of staff.dat with its club index set.
 Bytes StaffRecordWithClub(const Bytes& staff, std::size_t index, std::int32_t club) {
   Bytes record(staff.begin() + 157 * index, staff.begin() + 157 * (index + 1));
-  for (std::size_t b = 0; b < 4; ++b) record[57 + b] = static_cast<gamedata::Byte>(club >> (8 * b));
+  gamedata::PutInt32Le(record, gamedata::staff_layout::kClubIndex.offset, club);
   return record;
 }
 

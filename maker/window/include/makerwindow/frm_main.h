@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "makercore/maker.h"
+#include "maker/maker.h"
 
 class QFileSystemModel;
 class QLabel;

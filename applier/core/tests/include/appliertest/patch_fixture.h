@@ -1,0 +1,45 @@
+#pragma once
+// Small game folders and patches for the patch application tests.
+
+#include <string>
+#include <vector>
+
+#include "applier/carry_out_patch.h"
+#include "applier/patch_messages.h"
+#include "testsupport/test_support.h"
+
+namespace appliertest {
+
+using gamedata::PatchEntry;
+using testsupport::Bytes;
+
+// The record a patch carries for player `staffIndex`: his id, `newClub` as his
+// club, and bytes that differ from his record in the game, so a test can tell
+// which one staff.dat holds.
+gamedata::StaffRecord PatchRecord(std::int32_t staffIndex, std::int32_t newClub);
+
+PatchEntry Entry(std::int32_t staffIndex, std::int32_t oldClub, std::int32_t newClub, std::uint8_t version = 1);
+
+Bytes PatchBytes(const std::vector<PatchEntry>& entries);
+
+// A game of players 0 to `players - 1` (staff id = staff index) and one club
+// per squad, written to folder/data.
+testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& squads, int players = 10);
+
+struct RunResult {
+  applier::PatchOutcome outcome = applier::PatchOutcome::Completed;
+  std::vector<applier::Message> messages;
+  std::vector<applier::EntryReport> reports;
+};
+
+// Carries folder/name out through `files`, recording what it shows and reports.
+RunResult Apply(const std::string& folder, const std::string& name,
+                gamedata::FileSystem& files = gamedata::DiskFileSystem());
+
+// Slots 0 to 50 of every club in a club.dat.
+std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile);
+
+// `squad` padded with -1 to 51 slots.
+std::vector<std::int32_t> Slots(std::vector<std::int32_t> squad);
+
+}  // namespace appliertest

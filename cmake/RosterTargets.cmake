@@ -1,0 +1,32 @@
+# What every component uses to declare its libraries and tests.
+
+include(GoogleTest)
+
+# The warning flags of the plain C++ libraries (everything without Qt). They
+# build clean with these; link it PRIVATE so that the flags stay with the
+# library and do not reach the Qt code that uses it.
+add_library(roster_warnings INTERFACE)
+target_compile_options(roster_warnings INTERFACE
+  -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+
+# roster_add_gtest(<target> SOURCES <file>... LIBRARIES <library>...)
+# A GoogleTest program whose tests CTest lists one by one.
+function(roster_add_gtest target)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  gtest_discover_tests(${target})
+endfunction()
+
+# roster_add_window_test(<target> SOURCES <file>... LIBRARIES <library>...)
+# A Qt Test program, run on the offscreen platform so that it needs no display
+# whichever way ctest is started.
+function(roster_add_window_test target)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  add_executable(${target} ${arg_SOURCES})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} Qt6::Test)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,135 @@
+#pragma once
+// Rosterwright's logic, with no window: load the game's database, browse clubs
+// and squads, search players, collect transfers and write a patch file.
+//
+// The window owns one Maker for its whole life and forwards its handlers:
+//   Form_Activate        -> LoadDatabase(gameFolder)
+//   cmdSearchClub_Click  -> FindNextClub; set the button's caption to kSearchNextCaption
+//   txtClubSearch_Change -> set cmdSearchClub's caption to kSearchCaption (no logic)
+//   optTeams_Click       -> SetListMode
+//   cmdTeams_Click       -> ListMode() == 0 ? ShowSquad : AddTransfer
+//   Command2_Click       -> SearchPlayers
+//   lstFound_Click       -> ShowFoundPlayer
+//   cmdWritePatch_Click  -> WritePatchFile(File1's folder, txtFile's text)
+// The Maker fills lstTeams and lstFound and shows status and messages through
+// the MakerWindow it was given. Row numbers are those of the window's lists.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/files/disk_file_system.h"
+#include "gamedata/patch_format.h"
+#include "maker/database.h"
+#include "maker/maker_window.h"
+
+namespace maker {
+
+enum class CommandResult {
+  Done,     // carried out
+  Failed,   // not carried out; a message told the user why, nothing changed
+  Refused,  // another command is still running (or nothing is loaded): ignored
+};
+
+inline constexpr std::string_view kSearchCaption = "Search";
+inline constexpr std::string_view kSearchNextCaption = "Search Next";
+inline constexpr std::size_t kTransferSlots = 51;
+inline constexpr std::int32_t kMaxHitLimit = 32767;
+
+struct ListModeChange {
+  int ListMode = 0;          // 0 "Display Squad", 1 "Transfer To Club"
+  std::string TeamsCaption;  // new caption of cmdTeams
+};
+
+// The captions of lblName and lblClub, Windows-1252. Club is all 52 characters
+// of the name; the window shows what comes before a NUL.
+struct FoundPlayer {
+  std::string Name;
+  std::string Club;
+};
+
+class Maker {
+ public:
+  explicit Maker(MakerWindow& window, gamedata::FileSystem& files = gamedata::DiskFileSystem());
+
+  // Form_Activate's load from gameFolder/data/. On failure a message names the
+  // file and the fault, nothing stays loaded and the load may be tried again
+  // (with another folder, say). Once loaded, further calls are refused.
+  CommandResult LoadDatabase(const std::string& gameFolder);
+  bool Loaded() const { return loaded_; }
+
+  // The next club row below `selectedRow` whose text holds `searchText`
+  // (Windows-1252, case ignored); shows "Not Found" and answers nothing when none is left.
+  // Answers nothing, silently, while a command runs or before the load.
+  std::optional<std::int32_t> FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow);
+
+  ListModeChange SetListMode(bool displaySquadOn, std::string_view caption0, std::string_view caption1);
+  int ListMode() const { return listMode_; }
+
+  // Fills the found list with the squad of the club in `clubRow`.
+  CommandResult ShowSquad(std::optional<std::int32_t> clubRow);
+
+  // Fills the found list with the players who meet all four criteria boxes
+  // (MakerWindow::ReadSearchCriteria, read again after every pause for events),
+  // up to the hit limit read from `hitLimitText` (UTF-8, leniently: "12abc" is 12).
+  CommandResult SearchPlayers(std::string_view hitLimitText);
+
+  // Nothing for a row outside the found list: the labels stay as they are.
+  std::optional<FoundPlayer> ShowFoundPlayer(std::optional<std::int32_t> foundRow) const;
+
+  // Moves the player of the found row to the club of the club row (in memory).
+  CommandResult AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow);
+
+  // Writes every transfer since start to folder/fileName; with none, writes nothing.
+  // A name that leads to one of the game's own files is refused.
+  CommandResult WritePatchFile(const std::string& folder, const std::string& fileName);
+
+  const NameTable& FirstNames() const { return db_.FirstNames; }
+  const NameTable& SecondNames() const { return db_.SecondNames; }
+  const NameTable& CommonNames() const { return db_.CommonNames; }
+  const std::vector<gamedata::ClubRecord>& Clubs() const { return db_.Clubs; }
+  const std::vector<gamedata::StaffRecord>& Players() const { return db_.Players; }
+  std::int16_t NoTeamIndex() const { return db_.NoTeamIndex; }
+  std::int32_t PlayerMax() const { return db_.PlayerMax; }
+
+  // The found list: row r of lstFound stands for staff index FoundIndex()[r].
+  std::span<const std::int32_t> FoundIndex() const { return foundIndex_; }
+  std::int16_t FoundCount() const { return foundCount_; }
+  const std::vector<std::string>& FoundRows() const { return foundRows_; }
+
+  const std::array<gamedata::PatchHeader, kTransferSlots>& Transfers() const { return transfers_; }
+  std::int16_t TransferCount() const { return transferCount_; }
+
+ private:
+  class BusyScope;
+
+  gamedata::Status LoadSteps(const std::string& gameFolder, Database& db);
+  void ResetFoundList(std::size_t indexEntries);
+  void AddFoundRow(std::int32_t staffIndex, std::string row);
+  bool CanStart() const { return loaded_ && !busy_; }
+  bool IsGameFile(const std::string& path) const;
+
+  MakerWindow& window_;
+  gamedata::FileSystem& files_;
+  bool loaded_ = false;
+  bool busy_ = false;
+  std::string gameFolder_;  // the folder the game was loaded from
+  Database db_;
+  int listMode_ = 0;
+  std::vector<std::int32_t> foundIndex_;
+  std::int16_t foundCount_ = 0;
+  std::vector<std::string> foundRows_;
+  std::array<gamedata::PatchHeader, kTransferSlots> transfers_{};
+  std::int16_t transferCount_ = 0;
+};
+
+// The hit limit that `text` holds: the number at its start (blanks and a sign
+// before it, a decimal part or an exponent allowed), when that is a whole
+// number from 1 to 32767.
+std::optional<std::int32_t> ParseHitLimit(std::string_view text);
+
+}  // namespace maker

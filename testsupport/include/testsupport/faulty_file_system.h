@@ -1,0 +1,63 @@
+#pragma once
+// A file system that passes everything through to another one (the disk or
+// memory), except for the faults a test plans: a failed, torn or refused write,
+// a failed or short read, a failed flush or rename, a file that vanishes, an
+// open that is refused. Writes and reads are counted over all files opened
+// through it, from 1.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "gamedata/records.h"
+
+namespace testsupport {
+
+class FaultyFileSystem final : public gamedata::FileSystem {
+ public:
+  explicit FaultyFileSystem(gamedata::FileSystem& inner) : inner_(inner) {}
+
+  // The nth write fails and writes nothing; later writes succeed.
+  void FailWrite(int n) { failWrite_ = n; }
+  // The nth write puts down the first half of its bytes, then fails.
+  void TearWrite(int n) { tearWrite_ = n; }
+  // From the nth write on, every write fails ("No space left on device").
+  void FillDisk(int n) { diskFullFrom_ = n; }
+  // Just before the nth write its file is removed; the write then fails.
+  void VanishBeforeWrite(int n) { vanishWrite_ = n; }
+  // The nth read fails and fills nothing.
+  void FailRead(int n) { failRead_ = n; }
+  // The nth read gets only the first half of its bytes and reports the file too short.
+  void ShortRead(int n) { shortRead_ = n; }
+  // Every flush fails.
+  void FailFlush() { failFlush_ = true; }
+  // Every rename fails and moves nothing.
+  void FailRename() { failRename_ = true; }
+  // Opening `path` in `mode` is refused, as for a read-only or locked file.
+  void RefuseOpen(const std::string& path, gamedata::OpenMode mode) { refused_.insert({path, mode}); }
+
+  int Writes() const { return writes_; }
+  int Reads() const { return reads_; }
+
+  gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> Open(const std::string& path,
+                                                                     gamedata::OpenMode mode) override;
+  gamedata::Status Rename(const std::string& from, const std::string& to) override;
+  gamedata::Status Remove(const std::string& path) override { return inner_.Remove(path); }
+  bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
+  gamedata::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
+
+ private:
+  friend class FaultyFile;
+
+  gamedata::FileSystem& inner_;
+  std::optional<int> failWrite_, tearWrite_, diskFullFrom_, vanishWrite_, failRead_, shortRead_;
+  bool failFlush_ = false;
+  bool failRename_ = false;
+  std::set<std::pair<std::string, gamedata::OpenMode>> refused_;
+  int writes_ = 0;
+  int reads_ = 0;
+};
+
+}  // namespace testsupport
