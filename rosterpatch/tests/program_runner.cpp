@@ -120,8 +120,8 @@ std::string PlainLines(std::string text) {
 #else
 
 int Run(const Command& command) {
-  const std::string line = "cd " + Quoted(command.folder) + " && " + Quoted(command.program) + " " +
-                           command.arguments + " >" + Quoted(command.out) + " 2>" + Quoted(command.err);
+  const std::string line = "cd " + Quoted(command.folder) + " && " + Quoted(command.program) + " " + command.arguments +
+                           " >" + Quoted(command.out) + " 2>" + Quoted(command.err);
   const int status = std::system(line.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -29,8 +29,7 @@ std::optional<std::int64_t> FileLength(Handle file, SystemError& error);
 // One read or write of up to `bytes.size()` bytes at `offset`: how many bytes it
 // moved (0 when a read starts at or behind the end of the file), or nothing.
 std::optional<std::size_t> ReadSome(Handle file, std::int64_t offset, std::span<Byte> bytes, SystemError& error);
-std::optional<std::size_t> WriteSome(Handle file, std::int64_t offset, std::span<const Byte> bytes,
-                                     SystemError& error);
+std::optional<std::size_t> WriteSome(Handle file, std::int64_t offset, std::span<const Byte> bytes, SystemError& error);
 bool FlushFile(Handle file, SystemError& error);
 // Moves `from` to `to`, replacing a file that is there, as one step.
 bool RenameOver(const std::string& from, const std::string& to, SystemError& error);
