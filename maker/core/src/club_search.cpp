@@ -1,0 +1,19 @@
+#include "makercore/club_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gamedata/text1252.h"
+
+namespace maker {
+
+std::optional<std::int32_t> NextMatchingClubRow(const Database& db, std::string_view searchText,
+                                                std::int32_t firstRow) {
+  const std::string wanted = gamedata::UpperCp1252(searchText);
+  for (std::int32_t row = std::max(firstRow, 0); row < db.ClubRowCount(); ++row) {
+    if (gamedata::UpperCp1252(db.ClubRowText(row)).find(wanted) != std::string::npos) return row;
+  }
+  return std::nullopt;
+}
+
+}  // namespace maker
