@@ -47,4 +47,8 @@ gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::stri
   return db;
 }
 
+std::string LoadFailedText(const std::string& gameFolder, const gamedata::FileError& error) {
+  return "The game could not be loaded from " + gameFolder + "\n" + error.Describe();
+}
+
 }  // namespace maker

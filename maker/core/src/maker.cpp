@@ -4,11 +4,6 @@
 #include "makercore/load_game.h"
 
 namespace maker {
-namespace {
-
-constexpr std::string_view kLoadFailedTitle = "Game Not Loaded";
-
-}  // namespace
 
 Maker::Maker(MakerWindow& window, gamedata::FileSystem& files) : window_(window), files_(files) {}
 
@@ -32,8 +27,7 @@ CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   if (loaded) window_.SetStatusText("READY");
   window_.SetBusyPointer(false);
   if (!loaded) {
-    window_.ShowMessage("The game could not be loaded from " + gameFolder + "\n" + loaded.error().Describe(),
-                        kLoadFailedTitle, MessageIcon::Exclamation);
+    window_.ShowMessage(LoadFailedText(gameFolder, loaded.error()), kLoadFailedTitle, MessageIcon::Exclamation);
     return CommandResult::Failed;
   }
   window_.SetStatusColour(StatusColour::Blue);

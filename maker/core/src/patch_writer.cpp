@@ -60,4 +60,8 @@ std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::st
   return std::nullopt;
 }
 
+std::string PatchNotWrittenText(const std::string& path, std::string_view reason) {
+  return "The patch file " + path + " could not be written:\n" + std::string(reason);
+}
+
 }  // namespace maker

@@ -7,7 +7,6 @@ namespace maker {
 namespace {
 
 constexpr std::string_view kTransferTitle = "Transfer";
-constexpr std::string_view kPatchTitle = "Patch Not Written";
 
 }  // namespace
 
@@ -38,8 +37,7 @@ CommandResult Maker::WritePatchFile(const std::string& folder, const std::string
   const auto problem = fileName.empty() ? std::optional<std::string>("the file has no name; type one such as Patch.rsp")
                                         : WritePatch(files_, gameFolder_, path, transfers_.Entries(), db_);
   if (problem) {
-    window_.ShowMessage("The patch file " + path + " could not be written:\n" + *problem, kPatchTitle,
-                        MessageIcon::Exclamation);
+    window_.ShowMessage(PatchNotWrittenText(path, *problem), kPatchNotWrittenTitle, MessageIcon::Exclamation);
     return CommandResult::Failed;
   }
   return CommandResult::Done;

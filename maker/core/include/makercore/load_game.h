@@ -23,4 +23,8 @@ struct LoadProgress {
 gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::string& gameFolder,
                                     const LoadProgress& progress = {});
 
+// The message of a load that failed, with its title.
+inline constexpr std::string_view kLoadFailedTitle = "Game Not Loaded";
+std::string LoadFailedText(const std::string& gameFolder, const gamedata::FileError& error);
+
 }  // namespace maker

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "gamedata/patch_format.h"
 #include "gamedata/random_access_file.h"
@@ -19,5 +20,9 @@ namespace maker {
 std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::string& gameFolder,
                                       const std::string& path, std::span<const gamedata::PatchHeader> transfers,
                                       const Database& db);
+
+// The message of a patch that was not written, with its title.
+inline constexpr std::string_view kPatchNotWrittenTitle = "Patch Not Written";
+std::string PatchNotWrittenText(const std::string& path, std::string_view reason);
 
 }  // namespace maker
