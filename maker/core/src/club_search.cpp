@@ -11,7 +11,9 @@ std::optional<std::int32_t> NextMatchingClubRow(const Database& db, std::string_
                                                 std::int32_t firstRow) {
   const std::string wanted = gamedata::UpperCp1252(searchText);
   for (std::int32_t row = std::max(firstRow, 0); row < db.ClubRowCount(); ++row) {
-    if (gamedata::UpperCp1252(db.ClubRowText(row)).find(wanted) != std::string::npos) return row;
+    // A row that shows no text holds no text to match, not even an empty one.
+    const std::string_view text = db.ClubRowText(row);
+    if (!text.empty() && gamedata::UpperCp1252(text).find(wanted) != std::string::npos) return row;
   }
   return std::nullopt;
 }

@@ -10,7 +10,6 @@ Maker::Maker(MakerWindow& window, gamedata::FileSystem& files) : window_(window)
 CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   if (loaded_ || busy_) return CommandResult::Refused;
   BusyScope busy(busy_);
-  window_.ClearClubRows();  // rows of an earlier, failed try
   window_.ShowFolder(gameFolder);
   window_.ProcessEvents();
   window_.SetBusyPointer(true);
@@ -27,6 +26,8 @@ CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   if (loaded) window_.SetStatusText("READY");
   window_.SetBusyPointer(false);
   if (!loaded) {
+    // Nothing of a failed load stays, the club rows already added included.
+    window_.ClearClubRows();
     window_.ShowMessage(LoadFailedText(gameFolder, loaded.error()), kLoadFailedTitle, MessageIcon::Exclamation);
     return CommandResult::Failed;
   }

@@ -1,7 +1,7 @@
 #include "makercore/patch_writer.h"
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "gamedata/game_files.h"
 
@@ -12,23 +12,13 @@ namespace {
 // over it only when complete, so a failed write never loses the old patch.
 constexpr std::string_view kPartialSuffix = ".partial";
 
-// The same file by a path with links and "..", when both exist; else by its
-// written form made plain.
-std::filesystem::path PlainPath(const std::string& path) {
-  std::error_code ignored;
-  const auto canonical = std::filesystem::weakly_canonical(path, ignored);
-  return ignored ? std::filesystem::path(path).lexically_normal() : canonical;
-}
-
-bool IsGameFile(const std::string& gameFolder, const std::string& path) {
+bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, const std::string& path) {
   constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
                                                           gamedata::kCommonNamesFile, gamedata::kClubFile,
                                                           gamedata::kStaffFile};
-  const auto target = PlainPath(path);
-  for (const auto name : kGameFiles) {
-    if (PlainPath(gamedata::DataFilePath(gameFolder, name)) == target) return true;
-  }
-  return false;
+  return std::any_of(kGameFiles.begin(), kGameFiles.end(), [&](std::string_view name) {
+    return files.SameFile(path, gamedata::DataFilePath(gameFolder, name));
+  });
 }
 
 }  // namespace
@@ -38,7 +28,7 @@ std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::st
                                       const Database& db) {
   if (files.IsFolder(path)) return "it is a folder, not a file";
   // Renaming the new patch over a game file would destroy that file.
-  if (IsGameFile(gameFolder, path)) return "it is one of the game's own files, which Rosterwright never changes";
+  if (IsGameFile(files, gameFolder, path)) return "it is one of the game's own files, which Rosterwright never changes";
 
   const std::string partial = path + std::string(kPartialSuffix);
   auto write = [&]() -> gamedata::Status {

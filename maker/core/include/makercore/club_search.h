@@ -10,7 +10,8 @@
 namespace maker {
 
 // The first club row from `firstRow` on whose text holds `searchText`, both
-// upper-cased by the code page's rules (Windows-1252); nothing is trimmed.
+// upper-cased by the code page's rules (Windows-1252); nothing is trimmed,
+// and a row that shows no text is never found.
 std::optional<std::int32_t> NextMatchingClubRow(const Database& db, std::string_view searchText,
                                                 std::int32_t firstRow);
 

@@ -16,8 +16,8 @@ namespace maker {
 class TransferList {
  public:
   // Moves player `staffIndex` (0 to PlayerMax) to club `clubIndex` (a club
-  // row) in `db` and appends the entry: his old club is the one he has just
-  // before the move, or kNoOldClub when he stands at NoTeamIndex or above.
+  // row) in `db` and appends the entry, its old club taken before the move
+  // (OldClubFor).
   void Add(Database& db, std::int32_t staffIndex, std::int32_t clubIndex);
 
   std::span<const gamedata::PatchHeader> Entries() const { return entries_; }
