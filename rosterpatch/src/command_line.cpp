@@ -33,7 +33,7 @@ ParsedCommandLine Wrong(std::string problem) {
 std::optional<std::int32_t> PositiveNumber(std::string_view text) {
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || text[0] == '-' || error != std::errc() || end != text.data() + text.size() || value < 1) {
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) {
     return std::nullopt;
   }
   return value;

@@ -2,6 +2,7 @@
 // every match at once.
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <utility>
 

@@ -61,6 +61,10 @@ int MakePatch(const Arguments& arguments, std::ostream& out, std::ostream& err) 
   }
   if (!problems.empty()) return NotWritten(problems, err);
 
+  // A slip of the keyboard must not replace the list with the patch made from it.
+  if (arguments.from && gamedata::DiskFileSystem().SameFile(arguments.file, *arguments.from)) {
+    return NotWritten(maker::PatchNotWrittenText(arguments.file, "it is the transfer list file given to --from"), err);
+  }
   maker::TransferList list;
   for (const auto& transfer : transfers) list.Add(*db, transfer.staff, transfer.club);
   const auto problem = maker::WritePatch(gamedata::DiskFileSystem(), GameFolder(arguments), arguments.file,

@@ -123,6 +123,9 @@ TEST(RosterpatchMake, WritesNothingOnAnyError) {
       {"make data/club.dat --move 1:2", "", 3,
        "Patch Not Written\nThe patch file data/club.dat could not be written:\n"
        "it is one of the game's own files, which Rosterwright never changes\n"},
+      {"make ./bad.csv --from bad.csv", "1,2\n", 3,
+       "Patch Not Written\nThe patch file ./bad.csv could not be written:\n"
+       "it is the transfer list file given to --from\n"},
       {"make data --move 1:2", "", 3,
        "Patch Not Written\nThe patch file data could not be written:\nit is a folder, not a file\n"},
   };

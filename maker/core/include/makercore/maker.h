@@ -13,6 +13,8 @@
 //   cmdWritePatch_Click  -> WritePatchFile(File1's folder, txtFile's text)
 // The Maker fills lstTeams and lstFound and shows status and messages through
 // the MakerWindow it was given. Row numbers are those of the window's lists.
+// Its rules live in parts that rosterpatch shares: load_game.h, club_search.h,
+// player_matcher.h, transfer_list.h and patch_writer.h.
 
 #include <cstdint>
 #include <optional>
