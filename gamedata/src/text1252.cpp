@@ -101,6 +101,14 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> Utf8ToCp1252Exactly(std::string_view utf8) {
+  // Every byte comes back from the code page unchanged, so a text that does
+  // not come back unchanged lost a character or was no UTF-8.
+  std::string bytes = Utf8ToCp1252(utf8);
+  if (Cp1252ToUtf8(bytes) != utf8) return std::nullopt;
+  return bytes;
+}
+
 char UpperCp1252(char c) {
   const auto b = static_cast<unsigned char>(c);
   if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);

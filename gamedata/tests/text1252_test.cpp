@@ -57,6 +57,25 @@ TEST(Text1252, UnmappableOrMalformedUtf8BecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");     // emoji
 }
 
+TEST(Text1252, ExactConversionRefusesWhatTheCodePageCannotHold) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+    std::optional<std::string> cp1252;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "Eastwick Town", "Eastwick Town"},
+      {"a question mark of its own", "Who?", "Who?"},
+      {"accents and the euro sign", "M\xC3\xBCnster \xE2\x82\xAC", "M\xFCnster \x80"},
+      {"a letter outside the code page", "\xC5\x81\xC3\xB3" "d\xC5\xBA", std::nullopt},  // Łódź
+      {"an emoji", "\xF0\x9F\x98\x80", std::nullopt},
+      {"Windows-1252 bytes, not UTF-8", "M\xFCnster", std::nullopt},
+      {"a cut sequence", "Caf\xC3", std::nullopt},
+      {"an overlong NUL", std::string("a\xC0\x80", 3), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252Exactly(c.utf8), c.cp1252) << c.what;
+}
+
 // A byte that no well-formed sequence could hold where it stands gives '?':
 // an overlong form must not slip a NUL, a letter or a code-page character
 // through, nor must a surrogate or a code point beyond U+10FFFF.

@@ -111,11 +111,10 @@ Bytes StaffFileBytes(const std::vector<gamedata::StaffRecord>& staff) {
   return bytes;
 }
 
-void WriteGame(const std::string& gameFolder, const GameFiles& game) {
-  WriteBytes(gamedata::DataFilePath(gameFolder, gamedata::kFirstNamesFile), NameFileBytes(game.firstNames));
-  WriteBytes(gamedata::DataFilePath(gameFolder, gamedata::kSecondNamesFile), NameFileBytes(game.secondNames));
-  WriteBytes(gamedata::DataFilePath(gameFolder, gamedata::kCommonNamesFile), NameFileBytes(game.commonNames));
-  WriteBytes(gamedata::DataFilePath(gameFolder, gamedata::kClubFile), ClubFileBytes(game.clubs));
+namespace {
+
+// The five files of a game folder, by name.
+std::vector<std::pair<std::string_view, Bytes>> GameFileBytes(const GameFiles& game) {
   Bytes staff = StaffFileBytes(game.players);
   if (game.marker) {
     auto markerRecord = gamedata::EncodeStaffRecord(MakeStaff(0, 0, 0, 0, 0));
@@ -124,7 +123,24 @@ void WriteGame(const std::string& gameFolder, const GameFiles& game) {
     const Bytes after = StaffFileBytes(game.afterMarker);
     staff.insert(staff.end(), after.begin(), after.end());
   }
-  WriteBytes(gamedata::DataFilePath(gameFolder, gamedata::kStaffFile), staff);
+  return {{gamedata::kFirstNamesFile, NameFileBytes(game.firstNames)},
+          {gamedata::kSecondNamesFile, NameFileBytes(game.secondNames)},
+          {gamedata::kCommonNamesFile, NameFileBytes(game.commonNames)},
+          {gamedata::kClubFile, ClubFileBytes(game.clubs)},
+          {gamedata::kStaffFile, std::move(staff)}};
+}
+
+}  // namespace
+
+void WriteGame(const std::string& gameFolder, const GameFiles& game) {
+  for (auto& [name, bytes] : GameFileBytes(game)) WriteBytes(gamedata::DataFilePath(gameFolder, name), bytes);
+}
+
+void WriteGame(gamedata::MemoryFileSystem& files, const std::string& gameFolder, const GameFiles& game) {
+  if (auto created = files.CreateFolder(gamedata::JoinPath(gameFolder, gamedata::kDataFolder)); !created) {
+    throw std::runtime_error(created.error().Describe());
+  }
+  for (auto& [name, bytes] : GameFileBytes(game)) files.AddFile(gamedata::DataFilePath(gameFolder, name), bytes);
 }
 
 std::vector<std::pair<std::string, Bytes>> SnapshotFolder(const std::string& folder) {

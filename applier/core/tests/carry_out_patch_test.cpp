@@ -117,16 +117,19 @@ class CarryOutPatchCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CarryOutPatchCases, ChangesExactlyWhatTheEntriesSay) {
   const Case& c = GetParam();
-  TempFolder folder;
-  auto game = MakeGame(c.squads);
-  if (c.tweak) c.tweak(game);
-  testsupport::WriteGame(folder.Path(), game);
-  testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes(c.entries));
-  const auto before = testsupport::SnapshotFolder(folder.Path());
-  const Bytes clubBefore = testsupport::ReadBytes(folder.DataFile("club.dat"));
-  Bytes staffExpected = testsupport::ReadBytes(folder.DataFile("staff.dat"));
+  const std::string game = "/games/league";
+  const std::string clubPath = gamedata::DataFilePath(game, "club.dat");
+  const std::string staffPath = gamedata::DataFilePath(game, "staff.dat");
+  gamedata::MemoryFileSystem files;
+  auto gameFiles = MakeGame(c.squads);
+  if (c.tweak) c.tweak(gameFiles);
+  testsupport::WriteGame(files, game, gameFiles);
+  files.AddFile(gamedata::JoinPath(game, "Patch.rsp"), PatchBytes(c.entries));
+  const auto before = files.Snapshot();
+  const Bytes clubBefore = files.BytesOf(clubPath);
+  Bytes staffExpected = files.BytesOf(staffPath);
 
-  const RunResult run = Apply(folder.Path(), "Patch.rsp");
+  const RunResult run = Apply(game, "Patch.rsp", files);
 
   EXPECT_EQ(run.outcome, c.outcome);
   EXPECT_EQ(run.messages, c.messages);
@@ -134,7 +137,7 @@ TEST_P(CarryOutPatchCases, ChangesExactlyWhatTheEntriesSay) {
   for (const auto& report : run.reports) fates.push_back(report.fate);
   EXPECT_EQ(fates, c.fates);
 
-  const Bytes clubAfter = testsupport::ReadBytes(folder.DataFile("club.dat"));
+  const Bytes clubAfter = files.BytesOf(clubPath);
   ASSERT_EQ(clubAfter.size(), clubBefore.size());
   std::vector<std::vector<std::int32_t>> expectedSlots;
   for (const auto& squad : c.squadsAfter) expectedSlots.push_back(Slots(squad));
@@ -150,12 +153,14 @@ TEST_P(CarryOutPatchCases, ChangesExactlyWhatTheEntriesSay) {
     std::copy(record.begin(), record.end(),
               staffExpected.begin() + c.entries[e].Header.StaffIndex * gamedata::kStaffRecordSize);
   }
-  EXPECT_EQ(testsupport::ReadBytes(folder.DataFile("staff.dat")), staffExpected);
+  EXPECT_EQ(files.BytesOf(staffPath), staffExpected);
 
-  auto after = testsupport::SnapshotFolder(folder.Path());
-  std::erase_if(after, [](const auto& file) { return file.first.ends_with("club.dat") || file.first.ends_with("staff.dat"); });
+  auto after = files.Snapshot();
   auto expectedOthers = before;
-  std::erase_if(expectedOthers, [](const auto& file) { return file.first.ends_with("club.dat") || file.first.ends_with("staff.dat"); });
+  for (const auto& path : {clubPath, staffPath}) {
+    after.erase(path);
+    expectedOthers.erase(path);
+  }
   EXPECT_EQ(after, expectedOthers) << "only club.dat and staff.dat may change";
 }
 

@@ -43,6 +43,12 @@ const std::vector<Byte>* MemoryFileSystem::Find(const std::string& path) const {
   return found == files_.end() ? nullptr : found->second.get();
 }
 
+std::map<std::string, std::vector<Byte>> MemoryFileSystem::Snapshot() const {
+  std::map<std::string, std::vector<Byte>> snapshot;
+  for (const auto& [path, bytes] : files_) snapshot.emplace(path, *bytes);
+  return snapshot;
+}
+
 Result<std::unique_ptr<RandomAccessFile>> MemoryFileSystem::Open(const std::string& path, OpenMode mode) {
   if (IsFolder(path)) return FileError{path, "is a folder, not a file"};
   auto found = files_.find(path);

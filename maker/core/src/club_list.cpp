@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "busy_scope.h"
-#include "gamedata/text1252.h"
+#include "maker/club_search.h"
 #include "maker/maker.h"
 
 namespace maker {
@@ -16,15 +16,10 @@ std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText,
                                                 std::optional<std::int32_t> selectedRow) {
   // While the load is still filling the club list there is nothing to search yet.
   if (!CanStart()) return std::nullopt;
-  const std::string wanted = gamedata::UpperCp1252(searchText);
   // The selected row itself is never tested again; the search never wraps round.
   const auto first = static_cast<std::int32_t>(
       std::min<std::int64_t>(selectedRow && *selectedRow >= 0 ? *selectedRow + 1LL : 0, db_.ClubRowCount()));
-  for (std::int32_t row = first; row < db_.ClubRowCount(); ++row) {
-    // A row that shows no text holds no text to match, not even an empty one.
-    const std::string_view text = db_.ClubRowText(row);
-    if (!text.empty() && gamedata::UpperCp1252(text).find(wanted) != std::string::npos) return row;
-  }
+  if (const auto row = NextMatchingClubRow(db_, searchText, first)) return row;
   window_.ShowMessage(kNotFoundText, kNotFoundTitle, MessageIcon::Information);
   return std::nullopt;
 }

@@ -64,6 +64,8 @@ struct GameFiles {
 };
 
 void WriteGame(const std::string& gameFolder, const GameFiles& game);
+// The same game folder in memory.
+void WriteGame(gamedata::MemoryFileSystem& files, const std::string& gameFolder, const GameFiles& game);
 
 // The bytes of every file below a folder, by relative path: to show that nothing changed.
 std::vector<std::pair<std::string, Bytes>> SnapshotFolder(const std::string& folder);

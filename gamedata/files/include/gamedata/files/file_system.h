@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gamedata/files/random_access_file.h"
 
@@ -30,5 +31,8 @@ class FileSystem {
   // Makes the folder and any missing folders above it; a folder already there is no error.
   virtual Status CreateFolder(const std::string& path) = 0;
 };
+
+// Reads a whole file into memory.
+Result<std::vector<Byte>> ReadWholeFile(FileSystem& fs, const std::string& path);
 
 }  // namespace gamedata

@@ -46,6 +46,8 @@ class MemoryFileSystem final : public FileSystem {
   const std::vector<Byte>* Find(const std::string& path) const;
   // A file's bytes; the file must exist.
   const std::vector<Byte>& BytesOf(const std::string& path) const { return *files_.at(path); }
+  // Every file with its bytes, by path: to show what changed.
+  std::map<std::string, std::vector<Byte>> Snapshot() const;
 
   Result<std::unique_ptr<RandomAccessFile>> Open(const std::string& path, OpenMode mode) override;
   Status Rename(const std::string& from, const std::string& to) override;

@@ -1,0 +1,47 @@
+#include "maker/patch_writer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gamedata/files/replace_file.h"
+#include "gamedata/game_files.h"
+
+namespace maker {
+namespace {
+
+bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, const std::string& path) {
+  constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
+                                                          gamedata::kCommonNamesFile, gamedata::kClubFile,
+                                                          gamedata::kStaffFile};
+  return std::any_of(kGameFiles.begin(), kGameFiles.end(), [&](std::string_view name) {
+    return files.SameFile(path, gamedata::DataFilePath(gameFolder, name));
+  });
+}
+
+}  // namespace
+
+std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::string& gameFolder,
+                                      const std::string& path, std::span<const gamedata::PatchHeader> transfers,
+                                      const Database& db) {
+  if (files.IsFolder(path)) return "it is a folder, not a file";
+  // Renaming the new patch over a game file would destroy that file.
+  if (IsGameFile(files, gameFolder, path)) return "it is one of the game's own files, which Rosterwright never changes";
+
+  // A failed write never loses the old patch.
+  auto written = gamedata::ReplaceFile(files, path, [&](gamedata::RandomAccessFile& file) -> gamedata::Status {
+    std::int64_t position = 0;
+    for (const auto& header : transfers) {
+      const auto& record = db.Players[static_cast<std::size_t>(header.StaffIndex)];
+      if (auto s = gamedata::WritePatchEntry(file, position, header, record); !s) return s;
+    }
+    return gamedata::Ok();
+  });
+  if (!written) return written.error().Describe();
+  return std::nullopt;
+}
+
+std::string PatchNotWrittenText(const std::string& path, std::string_view reason) {
+  return "The patch file " + path + " could not be written:\n" + std::string(reason);
+}
+
+}  // namespace maker
