@@ -32,7 +32,7 @@ namespace bench {
 namespace {
 
 constexpr int kLoadRuns = 11;
-constexpr int kStartRuns = 7;
+constexpr int kStartRuns = 15;
 constexpr int kSearchRuns = 5;
 constexpr int kFoldersBeside = 200;
 constexpr int kSmallLimit = 1000;
@@ -142,7 +142,7 @@ void MeasureStart(Report& report, const QString& gameFolder, double headlessLoad
     crowded.push_back(StartInChild(gameFolder));
   }
   const double plainTime = Median(plain), crowdedTime = Median(crowded);
-  report.Figure("load: headless, as in the table above", Text("%.1f ms", Milliseconds(headlessLoad)));
+  report.Figure("load: headless, again in this process", Text("%.1f ms", Milliseconds(headlessLoad)));
   report.Checked("start: window built to READY", Text("%.1f ms", Milliseconds(plainTime)),
                  Text("load + %.1f ms", Milliseconds(plainTime - headlessLoad)), "<= load + 150 ms",
                  plainTime <= headlessLoad + kStartAllowance);
