@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "makercore/maker.h"
+#include "maker/maker.h"
 #include "makerwindow/frm_main.h"
 #include "null_window.h"
 #include "report.h"
