@@ -19,10 +19,11 @@ fi
 
 # One Wine prefix inside the build folder (the same one the preset names), set
 # up before the build runs the first test program, and one Wine server kept up
-# for the whole run instead of one per program.
+# for the whole run instead of one per program. Wine's background processes get
+# no handle on this script's output, which ctest and CI wait on to close.
 export WINEPREFIX="$PWD/build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver -k 2>/dev/null || true
-wineserver -p
+wineserver -k >/dev/null 2>&1 || true
+wineserver -p >/dev/null 2>&1
 trap 'wineserver -k' EXIT
 wineboot --init >/dev/null 2>&1
 
