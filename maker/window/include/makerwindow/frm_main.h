@@ -10,19 +10,20 @@
 
 #include "maker/maker.h"
 
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTreeView;
 
 namespace windowkit {
 class FileListBox;
+class PacedListBox;
 }
 
 namespace makerwindow {
+
+class FolderTree;
 
 // Asks the user for the game's folder (the one that holds data/), starting at
 // `current`; an empty answer means the user cancelled.
@@ -95,13 +96,12 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   QLineEdit* txtSearchClub = nullptr;
   QLineEdit* txtMaxHits = nullptr;
   QPushButton* Command2 = nullptr;
-  QListWidget* lstFound = nullptr;
+  windowkit::PacedListBox* lstFound = nullptr;
   QLineEdit* txtFile = nullptr;
   QPushButton* cmdWritePatch = nullptr;
   QLabel* lblTransfers = nullptr;
   windowkit::FileListBox* File1 = nullptr;
-  QTreeView* Dir1 = nullptr;
-  QFileSystemModel* folders_ = nullptr;
+  FolderTree* Dir1 = nullptr;
 
   maker::Maker maker_;
   QString programFolder_;
