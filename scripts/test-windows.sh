@@ -22,6 +22,7 @@ fi
 # for the whole run instead of one per program. Wine's background processes get
 # no handle on this script's output, which ctest and CI wait on to close.
 export WINEPREFIX="$PWD/build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 wineserver -k >/dev/null 2>&1 || true
 wineserver -p >/dev/null 2>&1
 trap 'wineserver -k' EXIT
