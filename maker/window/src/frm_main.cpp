@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -74,12 +73,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const w
 
 }  // namespace
 
-QString AskForGameFolder(QWidget* parent, const QString& current) {
-  return QFileDialog::getExistingDirectory(parent, "Choose the game's folder (the one that holds data)", current);
-}
-
-FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram, GameFolderChooser chooseGameFolder,
-                 QWidget* parent)
+FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram,
+                 windowkit::GameFolderChooser chooseGameFolder, QWidget* parent)
     : QWidget(parent, Qt::Window),
       maker_(*this),
       programFolder_(programFolder),
