@@ -4,18 +4,13 @@
 #include <QScreen>
 
 #include "applier/game_folder.h"
+#include "applier/rosterstamp_icon.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
-#include "windowkit/window_icon.h"
 
 namespace applier {
-namespace {
-
-const windowkit::IconDesign kIcon{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0), QChar('S')};
-
-}  // namespace
 
 Form1::Form1(const QString& programFolder, std::function<void()> endProgram,
              windowkit::GameFolderChooser chooseGameFolder, QWidget* parent)
@@ -26,7 +21,7 @@ Form1::Form1(const QString& programFolder, std::function<void()> endProgram,
       chooseGameFolder_(std::move(chooseGameFolder)) {
   setObjectName("Form1");
   setWindowTitle("Rosterstamp v.0.5");
-  setWindowIcon(windowkit::DrawWindowIcon(kIcon));
+  setWindowIcon(windowkit::DrawWindowIcon(kRosterstampIcon));
 
   // Made first, so the file list comes first in the tab order.
   FileBox = new windowkit::FileListBox("*.rsp", this);

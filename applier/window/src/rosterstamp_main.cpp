@@ -7,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Its desktop entry's name, so that a desktop shows the entry's icon and name for its window.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ROSTER_DESKTOP_ID));
   applier::Form1 form(QCoreApplication::applicationDirPath(), [] { QCoreApplication::exit(0); });
   form.show();
   return QApplication::exec();

@@ -13,17 +13,15 @@
 #include <QScreen>
 #include <QTreeView>
 
+#include "makerwindow/rosterwright_icon.h"
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
-#include "windowkit/window_icon.h"
 
 namespace makerwindow {
 namespace {
-
-const windowkit::IconDesign kIcon{QColor(0, 128, 0), QColor(0, 0, 0), QColor(255, 255, 255), QChar('W')};
 
 // Places and sizes are given in twips, a control in a frame relative to the frame.
 struct Twips {
@@ -82,7 +80,7 @@ FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram,
       chooseGameFolder_(std::move(chooseGameFolder)) {
   setObjectName("frmMain");
   setWindowTitle("Rosterwright");
-  setWindowIcon(windowkit::DrawWindowIcon(kIcon));
+  setWindowIcon(windowkit::DrawWindowIcon(kRosterwrightIcon));
   // The controls' fixed sizes were made for a small 8-point font.
   QFont small = font();
   small.setPointSize(8);
