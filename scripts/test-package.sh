@@ -23,7 +23,7 @@ echo "=== .deb ==="
 deb=("$build"/rostertools_*.deb)
 dpkg-deb --info "${deb[0]}"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"; DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq rostertools' EXIT
+trap 'cd /; rm -rf "$work"; DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq rostertools' EXIT
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${deb[0]}"
 cd "$work"  # away from the build: only installed programs are found
 

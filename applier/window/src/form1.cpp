@@ -1,5 +1,6 @@
 #include "applier/form1.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 
@@ -16,7 +17,6 @@ Form1::Form1(const QString& programFolder, std::function<void()> endProgram,
              windowkit::GameFolderChooser chooseGameFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      programFolder_(programFolder),
       endProgram_(std::move(endProgram)),
       chooseGameFolder_(std::move(chooseGameFolder)) {
   setObjectName("Form1");
@@ -68,7 +68,7 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::AskForGameFolder() {
-  QString folder = programFolder_;
+  QString folder = QDir::homePath();  // not the program's folder, which may be /usr/bin
   for (;;) {
     folder = chooseGameFolder_(this, folder);
     if (folder.isEmpty()) {

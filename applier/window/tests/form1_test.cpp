@@ -338,9 +338,9 @@ class Form1Test : public QObject {
     const auto programBefore = testsupport::SnapshotFolder(program.Path());
 
     OpenWindow window(program.Path(), folderAnswers);
-    // Each dialog starts where the last one ended; a folder without the game
-    // is said so before the next dialog.
-    QStringList asked{QString::fromStdString(program.Path())};
+    // The first dialog starts in the home folder, each later one where the
+    // last one ended; a folder without the game is said so before the next.
+    QStringList asked{QDir::homePath()};
     std::vector<ShownBox> boxes;
     for (const QString& answer : answers) {
       if (answer == "game") break;

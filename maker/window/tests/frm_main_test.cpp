@@ -523,7 +523,7 @@ class FrmMainTest : public QObject {
     OpenWindow window(program.QPath(), choose ? QStringList{game.QPath()} : QStringList{});
     window.Show();
 
-    QCOMPARE(window.dialogs.asked, QStringList{program.QPath()});
+    QCOMPARE(window.dialogs.asked, QStringList{QDir::homePath()});
     QCOMPARE(window.boxes.Boxes().size(), std::size_t{1});
     const ShownBox& box = window.boxes.Boxes().front();
     QCOMPARE(box.icon, MessageIcon::Exclamation);

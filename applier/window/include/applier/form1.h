@@ -44,7 +44,6 @@ class Form1 : public QWidget {
   windowkit::FileListBox* FileBox;
   QPushButton* cmdApply;
   PatchChoice choice_;
-  QString programFolder_;
   std::function<void()> endProgram_;
   windowkit::GameFolderChooser chooseGameFolder_;
   bool gameFolderWanted_ = false;  // no game beside the program: ask once shown
