@@ -41,6 +41,7 @@ class MemoryFileSystem final : public gamedata::FileSystem {
     return gamedata::Ok();
   }
   bool IsFolder(const std::string& path) override { return folders_.contains(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return a == b; }
 
  private:
   struct File {

@@ -44,6 +44,7 @@ class FaultyFileSystem final : public gamedata::FileSystem {
   gamedata::Status Rename(const std::string& from, const std::string& to) override;
   gamedata::Status Remove(const std::string& path) override { return inner_.Remove(path); }
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
 
  private:
   friend class FaultyFile;

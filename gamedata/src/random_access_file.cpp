@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace gamedata {
 namespace {
@@ -114,6 +115,24 @@ class Disk final : public FileSystem {
   bool IsFolder(const std::string& path) override {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+
+  bool SameFile(const std::string& a, const std::string& b) override {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(a, error) && fs::exists(b, error)) {
+      const bool same = fs::equivalent(a, b, error);
+      if (!error) return same;
+    }
+    return PlainPath(a) == PlainPath(b);
+  }
+
+ private:
+  // A path with its links and ".." resolved as far as it exists.
+  static std::filesystem::path PlainPath(const std::string& path) {
+    std::error_code error;
+    auto plain = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::path(path).lexically_normal() : plain;
   }
 };
 

@@ -38,6 +38,26 @@ char ByteFor(char32_t cp) {
   return '?';
 }
 
+// What a lead byte allows: its continuation bytes and the range of the first
+// of them, which rules out overlong forms (C0, C1, E0 80-9F, F0 80-8F),
+// surrogates (ED A0-BF) and code points above U+10FFFF (F4 90-BF, F5-FF).
+struct Utf8Form {
+  std::size_t extra = 0;  // 0: the byte cannot start a sequence
+  unsigned char leadBits = 0;
+  unsigned char secondLow = 0x80, secondHigh = 0xBF;
+};
+
+Utf8Form FormOf(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {1, 0x1F};
+  if (lead == 0xE0) return {2, 0x0F, 0xA0, 0xBF};
+  if (lead == 0xED) return {2, 0x0F, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {2, 0x0F};
+  if (lead == 0xF0) return {3, 0x07, 0x90, 0xBF};
+  if (lead == 0xF4) return {3, 0x07, 0x80, 0x8F};
+  if (lead >= 0xF1 && lead <= 0xF3) return {3, 0x07};
+  return {};
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -50,37 +70,43 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
+  auto at = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
   while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t extra = 0;
-    char32_t cp = 0;
+    const unsigned char lead = at(i);
     if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1, cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, cp = lead & 0x07;
-    } else {
-      out += '?';
+      out += static_cast<char>(lead);
       ++i;
       continue;
     }
+    const auto form = FormOf(lead);
+    // A malformed sequence gives one '?' for its longest start that a
+    // well-formed sequence could have; decoding stops at the first byte that
+    // breaks it, so an overlong form or a surrogate never becomes a character.
     std::size_t taken = 1;
-    bool wellFormed = true;
-    while (taken <= extra) {
-      if (i + taken >= utf8.size() || (static_cast<unsigned char>(utf8[i + taken]) & 0xC0) != 0x80) {
+    char32_t cp = lead & form.leadBits;
+    bool wellFormed = form.extra > 0;
+    for (std::size_t k = 1; wellFormed && k <= form.extra; ++k) {
+      const unsigned char low = k == 1 ? form.secondLow : 0x80;
+      const unsigned char high = k == 1 ? form.secondHigh : 0xBF;
+      if (i + k >= utf8.size() || at(i + k) < low || at(i + k) > high) {
         wellFormed = false;
         break;
       }
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + taken]) & 0x3F);
+      cp = (cp << 6) | (at(i + k) & 0x3F);
       ++taken;
     }
     out += wellFormed ? ByteFor(cp) : '?';
     i += taken;
   }
   return out;
+}
+
+std::optional<std::string> Utf8ToCp1252Exactly(std::string_view utf8) {
+  // Every byte comes back from the code page unchanged, so a text that does
+  // not come back unchanged lost a character or was no UTF-8.
+  std::string bytes = Utf8ToCp1252(utf8);
+  if (Cp1252ToUtf8(bytes) != utf8) return std::nullopt;
+  return bytes;
 }
 
 char UpperCp1252(char c) {

@@ -56,6 +56,31 @@ TEST(DiskFiles, CreateTruncateEmptiesAndCreates) {
   EXPECT_NE(inMissingFolder.error().problem.find("folder does not exist"), std::string::npos);
 }
 
+TEST(DiskFiles, SameFileGoesByTheFileWhereItExistsElseByThePath) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  testsupport::WriteBytes(folder.DataFile("club.dat"), testsupport::Bytes(581, 1));
+  testsupport::WriteBytes(folder.DataFile("staff.dat"), testsupport::Bytes(157, 2));
+  fs::create_hard_link(folder.DataFile("club.dat"), folder.File("hard.rsp"));
+  fs::create_symlink(folder.File("data"), folder.File("link"));
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {folder.DataFile("club.dat"), folder.DataFile("club.dat"), true},
+      {folder.File("data/../data/./club.dat"), folder.DataFile("club.dat"), true},
+      {folder.File("link/club.dat"), folder.DataFile("club.dat"), true},
+      {folder.File("hard.rsp"), folder.DataFile("club.dat"), true},
+      {folder.DataFile("staff.dat"), folder.DataFile("club.dat"), false},
+      {folder.DataFile("CLUB.DAT"), folder.DataFile("club.dat"), false},  // this disk tells case apart
+      {folder.File("Patch.rsp"), folder.DataFile("club.dat"), false},     // one is missing
+      {folder.File("gone/../Patch.rsp"), folder.File("Patch.rsp"), true},  // both missing: by the path
+      {folder.File("Patch.rsp"), folder.File("Other.rsp"), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DiskFileSystem().SameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
+}
+
 TEST(GamePaths, DataFilesLieBelowTheGameFolder) {
   EXPECT_EQ(DataFilePath("/games/league", kClubFile), "/games/league/data/club.dat");
   EXPECT_EQ(DataFilePath("/games/league/", kStaffFile), "/games/league/data/staff.dat");

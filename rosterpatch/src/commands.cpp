@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "applier/overlay_file_system.h"
+#include "rosterpatch/command_line.h"
 #include "rosterpatch/entry_lines.h"
+#include "rosterpatch/game_commands.h"
 #include "rosterpatch/game_names.h"
 
 namespace rosterpatch {
@@ -14,71 +16,57 @@ constexpr std::string_view kUsage =
     "usage: rosterpatch show PATCH [--game DIR]\n"
     "       rosterpatch check PATCH [--game DIR]\n"
     "       rosterpatch apply PATCH [--game DIR]\n"
+    "       rosterpatch clubs [TEXT] [--tsv] [--game DIR]\n"
+    "       rosterpatch players [--first T] [--second T] [--common T] [--club T]\n"
+    "                           [--limit N] [--tsv] [--game DIR]\n"
+    "       rosterpatch make PATCH --move STAFF:CLUB [--move STAFF:CLUB]... [--game DIR]\n"
+    "       rosterpatch make PATCH --from FILE [--game DIR]\n"
     "\n"
-    "  show   lists the patch's entries (numbered from 1); with --game, also the\n"
-    "         player's name and both clubs' names from that game\n"
-    "  check  carries the patch out on copies of the game's files held in memory\n"
-    "         and tells what each entry would do; changes no file\n"
-    "  apply  carries the patch out on the game's data/club.dat and data/staff.dat,\n"
-    "         in place, as Rosterstamp's Apply does; its messages go to stderr\n"
+    "  show     lists the patch's entries (numbered from 1); with --game, also the\n"
+    "           player's name and both clubs' names from that game\n"
+    "  check    carries the patch out on copies of the game's files held in memory\n"
+    "           and tells what each entry would do; changes no file\n"
+    "  apply    carries the patch out on the game's data/club.dat and data/staff.dat,\n"
+    "           in place, as Rosterstamp's Apply does; its messages go to stderr\n"
+    "  clubs    lists the clubs whose name holds TEXT, case ignored, as Rosterwright's\n"
+    "           club search finds them (without TEXT, every club that has a name):\n"
+    "           club index, name, and how many of squad slots 0-50 hold a player\n"
+    "  players  lists the players who meet every criterion, in staff index order, as\n"
+    "           Rosterwright's player search finds them: a criterion is met when the\n"
+    "           player's first, second or common name, or his club's name, holds T\n"
+    "           exactly (case counts, nothing is trimmed); a criterion not given is\n"
+    "           met by everyone. --limit N lists the first N only\n"
+    "  make     writes PATCH as Rosterwright's Make Patch does, with the transfers\n"
+    "           in the order given: STAFF is a staff index, CLUB a club index or a\n"
+    "           club's exact name as clubs lists it (digits only: an index). The\n"
+    "           same rules as Rosterwright's transfers; unlike its list of 51, any\n"
+    "           number of transfers. On any error no file is written; an existing\n"
+    "           PATCH is replaced only by a complete new one\n"
     "\n"
-    "  --game DIR  the game's folder, the one that holds data/ (check and apply:\n"
-    "              the current folder when not given)\n"
+    "  --from FILE  a UTF-8 text file of transfers, one a line: STAFF,CLUB or\n"
+    "               STAFF<tab>CLUB, fields optionally in double quotes (a\n"
+    "               spreadsheet's CSV export); blank lines, lines that start with #\n"
+    "               and a header line at the top are skipped\n"
+    "  --tsv        prints tab-separated rows under a header line, for scripts\n"
+    "  --game DIR   the game's folder, the one that holds data/ (all but show: the\n"
+    "               current folder when not given)\n"
+    "\n"
+    "Names are UTF-8 here and in FILE, Windows-1252 in the game: a name that\n"
+    "Windows-1252 cannot hold is refused, never guessed.\n"
     "\n"
     "Exit status of check and apply: 0 every entry carried out; 1 some entry\n"
     "passed over; 2 stopped at an entry of another version; 3 nothing done (a\n"
     "missing or unwritable file, a damaged patch); 4 a file error stopped the run\n"
-    "part-way; 64 wrong usage.\n";
-
-struct Arguments {
-  std::string command;
-  std::string patch;
-  std::optional<std::string> game;
-};
-
-struct Parsed {
-  std::optional<Arguments> arguments;
-  bool help = false;
-  std::string problem;  // wrong usage, when not empty
-
-  static Parsed Wrong(std::string problem) {
-    Parsed parsed;
-    parsed.problem = std::move(problem);
-    return parsed;
-  }
-};
-
-Parsed Parse(const std::vector<std::string>& args) {
-  std::vector<std::string> positional;
-  Arguments arguments;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      Parsed help;
-      help.help = true;
-      return help;
-    }
-    if (arg == "--game") {
-      if (i + 1 >= args.size()) return Parsed::Wrong("--game needs a folder");
-      arguments.game = args[++i];
-    } else if (arg.size() > 1 && arg.starts_with('-')) {
-      return Parsed::Wrong("unknown option " + arg);
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.empty()) return Parsed::Wrong("no command given");
-  arguments.command = positional[0];
-  if (arguments.command != "show" && arguments.command != "check" && arguments.command != "apply") {
-    return Parsed::Wrong("unknown command " + arguments.command);
-  }
-  if (positional.size() < 2) return Parsed::Wrong(arguments.command + " needs a patch file");
-  if (positional.size() > 2) return Parsed::Wrong("too many arguments");
-  arguments.patch = positional[1];
-  Parsed parsed;
-  parsed.arguments = std::move(arguments);
-  return parsed;
-}
+    "part-way; 64 wrong usage.\n"
+    "Exit status of clubs, players and make: 0 done; 3 nothing done (the game could\n"
+    "not be loaded, a transfer names no player or club, the patch could not be\n"
+    "written); 64 wrong usage.\n"
+    "\n"
+    "Example:\n"
+    "  rosterpatch clubs town --game ~/game\n"
+    "  rosterpatch players --second Hale --game ~/game\n"
+    "  rosterpatch make Summer.rsp --move 815:\"Eastwick Town\" --move 9:0 --game ~/game\n"
+    "  rosterpatch make Season.rsp --from season.csv --game ~/game\n";
 
 int CannotShow(const gamedata::FileError& error, std::ostream& err) {
   err << ErrorText({error.Describe(), "Patch not shown", applier::MessageIcon::Exclamation});
@@ -87,7 +75,7 @@ int CannotShow(const gamedata::FileError& error, std::ostream& err) {
 
 int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   auto& disk = gamedata::DiskFileSystem();
-  auto file = disk.Open(arguments.patch, gamedata::OpenMode::Read);
+  auto file = disk.Open(arguments.file, gamedata::OpenMode::Read);
   if (!file) return CannotShow(file.error(), err);
   auto entries = gamedata::ReadPatchFile(**file);
   if (!entries) return CannotShow(entries.error(), err);
@@ -139,7 +127,7 @@ int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::os
     entryMessage.reset();
   };
   const std::string game = arguments.game.value_or(".");
-  const auto outcome = applier::CarryOutPatchFile(arguments.patch, game, show, {.files = files, .onEntry = onEntry});
+  const auto outcome = applier::CarryOutPatchFile(arguments.file, game, show, {.files = files, .onEntry = onEntry});
   // A message of no entry: the run could not start, or a file stopped it.
   if (entryMessage) err << ErrorText(*entryMessage);
 
@@ -161,7 +149,7 @@ int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::os
 }  // namespace
 
 int RunRosterpatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Parsed parsed = Parse(args);
+  const ParsedCommandLine parsed = ParseCommandLine(args);
   if (parsed.help) {
     out << kUsage;
     return 0;
@@ -172,6 +160,9 @@ int RunRosterpatch(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const Arguments& arguments = *parsed.arguments;
   if (arguments.command == "show") return Show(arguments, out, err);
+  if (arguments.command == "clubs") return ListClubs(arguments, out, err);
+  if (arguments.command == "players") return ListPlayers(arguments, out, err);
+  if (arguments.command == "make") return MakePatch(arguments, out, err);
   return CarryOut(arguments, arguments.command == "check", out, err);
 }
 

@@ -1,5 +1,7 @@
 #include "rosterpatch/game_names.h"
 
+#include "rosterpatch/game_text.h"
+
 namespace rosterpatch {
 namespace {
 
@@ -57,10 +59,7 @@ Result<std::string> GameNames::ClubName(std::int32_t clubIndex) {
   if (!*inside) return std::string();
   auto club = gamedata::ReadClubRecord(*clubs_, clubIndex);
   if (!club) return club.error();
-  std::string name(club->ClubName.begin(), club->ClubName.end());
-  name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
-  name.erase(name.find_last_not_of(' ') + 1);
-  return gamedata::Cp1252ToUtf8(name);
+  return gamedata::Cp1252ToUtf8(ShownClubName(std::string_view(club->ClubName.data(), club->ClubName.size())));
 }
 
 }  // namespace rosterpatch

@@ -39,6 +39,10 @@ class FileSystem {
   virtual Status Rename(const std::string& from, const std::string& to) = 0;
   virtual Status Remove(const std::string& path) = 0;
   virtual bool IsFolder(const std::string& path) = 0;
+  // Whether the two paths lead to one file: when both exist, by the file
+  // itself (a disk that ignores case, a link or ".." give no way round it);
+  // otherwise by their written forms made plain.
+  virtual bool SameFile(const std::string& a, const std::string& b) = 0;
 };
 
 // The machine's own file system.

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "busy_scope.h"
-#include "gamedata/text1252.h"
+#include "makercore/club_search.h"
 #include "makercore/maker.h"
 
 namespace maker {
@@ -16,13 +16,10 @@ std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText,
                                                 std::optional<std::int32_t> selectedRow) {
   // While the load is still filling the club list there is nothing to search yet.
   if (!CanStart()) return std::nullopt;
-  const std::string wanted = gamedata::UpperCp1252(searchText);
   // The selected row itself is never tested again; the search never wraps round.
   const auto first = static_cast<std::int32_t>(
       std::min<std::int64_t>(selectedRow && *selectedRow >= 0 ? *selectedRow + 1LL : 0, db_.ClubRowCount()));
-  for (std::int32_t row = first; row < db_.ClubRowCount(); ++row) {
-    if (gamedata::UpperCp1252(db_.ClubRowText(row)).find(wanted) != std::string::npos) return row;
-  }
+  if (const auto row = NextMatchingClubRow(db_, searchText, first)) return row;
   window_.ShowMessage(kNotFoundText, kNotFoundTitle, MessageIcon::Information);
   return std::nullopt;
 }

@@ -1,41 +1,14 @@
-#include <array>
-#include <filesystem>
-
 #include "busy_scope.h"
 #include "gamedata/game_files.h"
 #include "makercore/maker.h"
+#include "makercore/patch_writer.h"
 
 namespace maker {
 namespace {
 
-using gamedata::FileError;
-
 constexpr std::string_view kTransferTitle = "Transfer";
-constexpr std::string_view kPatchTitle = "Patch Not Written";
-// The new patch is written beside the old one under this suffix and renamed
-// over it only when complete, so a failed write never loses the old patch.
-constexpr std::string_view kPartialSuffix = ".partial";
-
-// The same file by a path with links and "..", when both exist; else by its
-// written form made plain.
-std::filesystem::path PlainPath(const std::string& path) {
-  std::error_code ignored;
-  const auto canonical = std::filesystem::weakly_canonical(path, ignored);
-  return ignored ? std::filesystem::path(path).lexically_normal() : canonical;
-}
 
 }  // namespace
-
-bool Maker::IsGameFile(const std::string& path) const {
-  constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
-                                                          gamedata::kCommonNamesFile, gamedata::kClubFile,
-                                                          gamedata::kStaffFile};
-  const auto target = PlainPath(path);
-  for (const auto name : kGameFiles) {
-    if (PlainPath(gamedata::DataFilePath(gameFolder_, name)) == target) return true;
-  }
-  return false;
-}
 
 CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
   if (!CanStart()) return CommandResult::Refused;
@@ -49,54 +22,23 @@ CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::opti
   if (!clubRow || *clubRow < 0 || *clubRow >= db_.ClubRowCount()) {
     return refuse("Select the club he goes to in the club list first.");
   }
-  if (transferCount_ >= static_cast<std::int16_t>(kTransferSlots)) {
+  if (transfers_.Count() >= kTransferSlots) {
     return refuse("The transfer list is full: it holds " + std::to_string(kTransferSlots) +
                   " transfers.\nMake the patch now; no further transfer can be added to it.");
   }
-  const std::int32_t staffIndex = foundIndex_[static_cast<std::size_t>(*foundRow)];
-  const auto& player = db_.Players[static_cast<std::size_t>(staffIndex)];
-  auto& slot = transfers_[static_cast<std::size_t>(transferCount_)];
-  slot.StaffIndex = staffIndex;
-  // Read before the move: the old club is the one he has just before it.
-  slot.OldClub = player.ClubIndex < db_.NoTeamIndex ? player.ClubIndex : gamedata::kNoOldClub;
-  slot.NewClub = *clubRow;
-  slot.Version = gamedata::kPatchVersion;
-  db_.SetPlayerClub(staffIndex, *clubRow);
-  ++transferCount_;
+  transfers_.Add(db_, foundIndex_[static_cast<std::size_t>(*foundRow)], *clubRow);
   return CommandResult::Done;
 }
 
 CommandResult Maker::WritePatchFile(const std::string& folder, const std::string& fileName) {
   if (busy_) return CommandResult::Refused;
-  if (transferCount_ == 0) return CommandResult::Done;  // nothing to write, nothing touched
+  if (transfers_.Count() == 0) return CommandResult::Done;  // nothing to write, nothing touched
   const std::string path = gamedata::JoinPath(folder, fileName);
-  auto fail = [&](std::string_view reason) {
-    window_.ShowMessage("The patch file " + path + " could not be written:\n" + std::string(reason), kPatchTitle,
-                        MessageIcon::Exclamation);
+  const auto problem = fileName.empty() ? std::optional<std::string>("the file has no name; type one such as Patch.rsp")
+                                        : WritePatch(files_, gameFolder_, path, transfers_.Entries(), db_);
+  if (problem) {
+    window_.ShowMessage(PatchNotWrittenText(path, *problem), kPatchNotWrittenTitle, MessageIcon::Exclamation);
     return CommandResult::Failed;
-  };
-  if (fileName.empty()) return fail("the file has no name; type one such as Patch.rsp");
-  if (files_.IsFolder(path)) return fail("it is a folder, not a file");
-  // Renaming the new patch over a game file would destroy that file.
-  if (IsGameFile(path)) return fail("it is one of the game's own files, which Rosterwright never changes");
-
-  const std::string partial = path + std::string(kPartialSuffix);
-  auto write = [&]() -> gamedata::Status {
-    auto file = files_.Open(partial, gamedata::OpenMode::CreateTruncate);
-    if (!file) return file.error();
-    std::int64_t position = 0;
-    for (std::int16_t i = 0; i < transferCount_; ++i) {
-      const auto& header = transfers_[static_cast<std::size_t>(i)];
-      const auto& record = db_.Players[static_cast<std::size_t>(header.StaffIndex)];
-      if (auto s = gamedata::WritePatchEntry(**file, position, header, record); !s) return s;
-    }
-    return (*file)->Flush();
-  };
-  auto written = write();
-  if (written) written = files_.Rename(partial, path);
-  if (!written) {
-    (void)files_.Remove(partial);  // whatever was begun goes; the old patch stays
-    return fail(written.error().Describe());
   }
   return CommandResult::Done;
 }

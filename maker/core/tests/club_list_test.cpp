@@ -44,6 +44,25 @@ TEST(ClubSearch, FindsTheNextMatchBelowTheSelectionIgnoringCase) {
   }
 }
 
+TEST(ClubSearch, ARowThatShowsNoTextIsNeverFound) {
+  // Rows 2 and 4 store a name that begins with a NUL: they show no text, and
+  // what follows the NUL is no part of it.
+  auto league = LeagueGame();
+  league.clubs[2] = MakeClub(std::string("\0Westby United", 14));
+  league.clubs[4] = MakeClub(std::string("\0Norbury Athletic", 17));
+  LoadedGame game(league);
+  const ClubSearchCase cases[] = {
+      {std::nullopt, "", 0}, {1, "", 3}, {2, "", 3}, {3, "", std::nullopt}, {4, "", std::nullopt},
+      {std::nullopt, "westby", std::nullopt}, {0, "athletic", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\" below row " + (c.selected ? std::to_string(*c.selected) : "none"));
+    game.window.messages.clear();
+    EXPECT_EQ(game.maker.FindNextClub(c.text, c.selected), c.found);
+    EXPECT_EQ(game.window.messages.size(), c.found ? 0u : 1u);
+  }
+}
+
 TEST(ClubSearch, UpperCaseFollowsTheGamesCodePage) {
   auto league = LeagueGame();
   league.clubs[2] = MakeClub("Sm\xE5stad \xC9toile");  // Småstad Étoile

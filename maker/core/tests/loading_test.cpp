@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "faulty_file_system.h"
 #include "maker_fixture.h"
 
 namespace {
@@ -177,6 +178,7 @@ struct LoadFault {
   std::function<void(const TempFolder&)> damage;
   std::string path;     // below the game folder
   std::string problem;  // part of the message
+  bool unreadable = false;  // the file at `path` refuses to be opened
 };
 
 TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
@@ -198,6 +200,13 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
       {"no common names", remove(kCommonNamesFile), "data/common_names.dat", "does not exist"},
       {"no club.dat", remove(kClubFile), "data/club.dat", "does not exist"},
       {"no staff.dat", remove(kStaffFile), "data/staff.dat", "does not exist"},
+      {"staff.dat a folder",
+       [](const TempFolder& f) {
+         fs::remove(f.DataFile(kStaffFile));
+         fs::create_directory(f.DataFile(kStaffFile));
+       },
+       "data/staff.dat", "is a folder"},
+      {"staff.dat unreadable", [](const TempFolder&) {}, "data/staff.dat", "Read-only", true},
       {"first names of 89 bytes", cut(kFirstNamesFile, 89), "data/first_names.dat", "89 bytes long"},
       {"common names empty", cut(kCommonNamesFile, 0), "data/common_names.dat", "too short"},
       {"club.dat of 580 bytes", cut(kClubFile, 580), "data/club.dat", "no whole club record"},
@@ -212,12 +221,17 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
     fault.damage(folder);
     const auto before = testsupport::SnapshotFolder(folder.Path());
     RecordingWindow window;
-    maker::Maker maker(window);
+    testsupport::FaultyFileSystem files(gamedata::DiskFileSystem());
+    if (fault.unreadable) files.RefuseOpen(folder.File(fault.path), gamedata::OpenMode::Read);
+    maker::Maker maker(window, files);
     EXPECT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Failed);
     EXPECT_FALSE(maker.Loaded());
     ASSERT_EQ(window.messages.size(), 1u);
     const auto& message = window.messages[0];
     EXPECT_EQ(message.icon, maker::MessageIcon::Exclamation);
+    // No club row of the failed load is left, already while the message is up.
+    EXPECT_EQ(message.clubRowsMeanwhile, 0u);
+    EXPECT_TRUE(window.clubRows.empty());
     EXPECT_NE(message.text.find(folder.File(fault.path) + ": "), std::string::npos) << message.text;
     EXPECT_NE(message.text.find(fault.problem), std::string::npos) << message.text;
     EXPECT_EQ(window.log.back(), "normal");
@@ -237,7 +251,7 @@ TEST(Loading, AFailedLoadCanBeTriedAgainWithAnotherFolder) {
   testsupport::WriteGame(empty.Path(), LeagueGame());
   std::filesystem::remove(empty.DataFile(kStaffFile));
   EXPECT_EQ(maker.LoadDatabase(empty.Path()), CommandResult::Failed);
-  EXPECT_EQ(window.clubRows.size(), 5u);
+  EXPECT_TRUE(window.clubRows.empty());
   EXPECT_EQ(maker.LoadDatabase(game.folder.Path()), CommandResult::Done);
   EXPECT_EQ(window.clubRows.size(), 5u);
   EXPECT_EQ(maker.PlayerMax(), 10);

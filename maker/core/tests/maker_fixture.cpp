@@ -22,6 +22,14 @@ testsupport::GameFiles LeagueGame() {
   return game;
 }
 
+testsupport::GameFiles LeagueWithNoTeamSquad() {
+  auto league = LeagueGame();
+  league.clubs[4] = MakeClub("Norbury Athletic", {2, 8});
+  league.players[8].ClubIndex = 4;
+  league.players[9].ClubIndex = 7;
+  return league;
+}
+
 LoadedGame::LoadedGame(const testsupport::GameFiles& game) {
   testsupport::WriteGame(folder.Path(), game);
   EXPECT_EQ(maker.LoadDatabase(folder.Path()), maker::CommandResult::Done);

@@ -14,6 +14,7 @@ namespace makertest {
 struct ShownMessage {
   std::string text, title;
   maker::MessageIcon icon;
+  std::size_t clubRowsMeanwhile = 0;  // rows that lstTeams held while the box was up
 };
 
 class RecordingWindow final : public maker::MakerWindow {
@@ -42,7 +43,7 @@ class RecordingWindow final : public maker::MakerWindow {
   void AddFoundRow(std::string_view text) override { foundRows.emplace_back(text); }
   maker::SearchCriteria ReadSearchCriteria() override { return criteria; }
   void ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) override {
-    messages.push_back({std::string(text), std::string(title), icon});
+    messages.push_back({std::string(text), std::string(title), icon, clubRows.size()});
   }
 };
 
@@ -58,6 +59,11 @@ class RecordingWindow final : public maker::MakerWindow {
 // Squads: Northam Rovers 0 and 6, Eastwick Town 1 and 7. The marker follows
 // player 9, so PlayerMax is 10 and Players[10] is blank.
 testsupport::GameFiles LeagueGame();
+
+// LeagueGame, but the no-team club (4) lists player 2 (stored without a club)
+// and player 8 (stored at that club) in its squad; player 9 is stored at
+// club 7, beyond the clubs, and player 5 without a club: both in no squad.
+testsupport::GameFiles LeagueWithNoTeamSquad();
 
 // A game folder and a Maker loaded from it.
 struct LoadedGame {

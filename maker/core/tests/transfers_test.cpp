@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "case_folding_file_system.h"
 #include "faulty_file_system.h"
 #include "maker_fixture.h"
 
@@ -11,6 +12,7 @@ using namespace gamedata;
 using maker::CommandResult;
 using makertest::Int32At;
 using makertest::LeagueGame;
+using makertest::LeagueWithNoTeamSquad;
 using makertest::LoadedGame;
 using testsupport::Bytes;
 
@@ -28,10 +30,10 @@ TEST(Transfers, EachTransferRecordsTheClubHeLeavesAndMovesHimInMemory) {
   ASSERT_EQ(maker.AddTransfer(0, 3), CommandResult::Done);  // club 0 to 3
   ASSERT_EQ(maker.AddTransfer(2, 1), CommandResult::Done);  // had no club: -3
   ASSERT_EQ(maker.AddTransfer(3, 4), CommandResult::Done);  // to the no-team club...
-  ASSERT_EQ(maker.AddTransfer(3, 0), CommandResult::Done);  // ...so he leaves none
+  ASSERT_EQ(maker.AddTransfer(3, 0), CommandResult::Done);  // ...whose squad he then leaves
   ASSERT_EQ(maker.AddTransfer(6, 0), CommandResult::Done);  // to the club he is in
   const std::vector<PatchHeader> expected = {
-      {1, 0, 0, 3}, {1, 2, kNoOldClub, 1}, {1, 3, 2, 4}, {1, 3, kNoOldClub, 0}, {1, 6, 0, 0}};
+      {1, 0, 0, 3}, {1, 2, kNoOldClub, 1}, {1, 3, 2, 4}, {1, 3, 4, 0}, {1, 6, 0, 0}};
   ASSERT_EQ(maker.TransferCount(), 5);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(maker.Transfers()[i], expected[i]) << i;
   EXPECT_EQ(maker.Players()[0].ClubIndex, 3);
@@ -41,6 +43,39 @@ TEST(Transfers, EachTransferRecordsTheClubHeLeavesAndMovesHimInMemory) {
   EXPECT_EQ(maker.Clubs()[0].SquadSlots[0], 0);
   EXPECT_EQ(maker.FoundCount(), 11);
   EXPECT_TRUE(game.window.messages.empty());
+}
+
+// The club a transfer leaves is the squad the player stands in at that point
+// of the list; the no-team club counts as one when he stands in its squad.
+TEST(Transfers, TheOldClubIsTheSquadHeStandsInThen) {
+  struct Case {
+    std::int32_t staff, newClub, oldClub;
+    const char* why;
+  };
+  const Case cases[] = {
+      {8, 1, 4, "listed in the no-team squad, stored at that club"},
+      {2, 0, 4, "listed in the no-team squad, stored without a club"},
+      {5, 2, kNoOldClub, "stored without a club, in no squad"},
+      {9, 3, kNoOldClub, "stored beyond the clubs, in no squad"},
+      {3, 4, 2, "from a club below the no-team club"},
+      {3, 1, 4, "moved to the no-team club before"},
+      {0, 4, 0, "to the no-team club..."},
+      {0, 4, 4, "...and to it again"},
+      {8, 4, 1, "back to the no-team club"},
+      {8, 2, 4, "and away once more"},
+      {5, 4, 2, "moved before, now into the no-team club"},
+      {6, 0, 0, "to the club he is in"},
+  };
+  LoadedGame game(LeagueWithNoTeamSquad());
+  ASSERT_EQ(game.maker.NoTeamIndex(), 4);
+  ListEveryone(game);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ASSERT_EQ(game.maker.AddTransfer(c.staff, c.newClub), CommandResult::Done);
+    const auto& slot = game.maker.Transfers()[static_cast<std::size_t>(game.maker.TransferCount() - 1)];
+    EXPECT_EQ(slot, (PatchHeader{1, c.staff, c.oldClub, c.newClub}));
+    EXPECT_EQ(game.maker.Players()[static_cast<std::size_t>(c.staff)].ClubIndex, c.newClub);
+  }
 }
 
 TEST(Transfers, FiftyOneFitAndTheFiftySecondIsRefused) {
@@ -136,6 +171,9 @@ struct WriteFault {
   int diskFullFrom;  // the write from which the disk is full; 0: never
   bool failRename;
   std::string reason;  // part of the message
+  // The disk ignores case, as a FAT or NTFS disk does: a name spelled unlike
+  // a game file may still find one.
+  bool caseFolding = false;
 };
 
 TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
@@ -147,6 +185,12 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
       {"a game file by a roundabout path", "", "data/../data/./staff.dat", 0, false, "game's own files"},
       {"disk full after the first entry", "", "Patch.rsp", 2, false, "No space left on device"},
       {"rename refused", "", "Patch.rsp", 0, true, "the disk refused"},
+      {"a game file in capitals", "data", "CLUB.DAT", 0, false, "game's own files", true},
+      {"a game file in mixed case", "data", "Staff.Dat", 0, false, "game's own files", true},
+      {"a game file in a folder of another case", "DATA", "first_names.DAT", 0, false, "game's own files", true},
+      {"a game file by a path in another case", "", "Data/Second_Names.dat", 0, false, "game's own files", true},
+      {"a game file by a roundabout path in capitals", "", "data/../DATA/./COMMON_NAMES.DAT", 0, false,
+       "game's own files", true},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -156,7 +200,8 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     testsupport::WriteBytes(folder.File("Patch.rsp"), Bytes(170, 0x42));  // the previous patch
     makertest::RecordingWindow window;
     testsupport::FaultyFileSystem files(DiskFileSystem());
-    maker::Maker maker(window, files);
+    testsupport::CaseFoldingFileSystem folding(files);
+    maker::Maker maker(window, fault.caseFolding ? static_cast<gamedata::FileSystem&>(folding) : files);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     ListEveryone(window, maker);
     ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);

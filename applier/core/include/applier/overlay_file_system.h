@@ -24,6 +24,7 @@ class OverlayFileSystem final : public gamedata::FileSystem {
   gamedata::Status Rename(const std::string& from, const std::string& to) override;
   gamedata::Status Remove(const std::string& path) override;
   bool IsFolder(const std::string& path) override { return base_.IsFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return base_.SameFile(a, b); }
 
   // The overlay's copy of a file opened before, or null.
   const gamedata::MemoryFile* Copy(const std::string& path) const;

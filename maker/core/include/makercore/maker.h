@@ -13,8 +13,9 @@
 //   cmdWritePatch_Click  -> WritePatchFile(File1's folder, txtFile's text)
 // The Maker fills lstTeams and lstFound and shows status and messages through
 // the MakerWindow it was given. Row numbers are those of the window's lists.
+// Its rules live in parts that rosterpatch shares: load_game.h, club_search.h,
+// player_matcher.h, transfer_list.h and patch_writer.h.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,7 @@
 #include "gamedata/random_access_file.h"
 #include "makercore/database.h"
 #include "makercore/maker_window.h"
+#include "makercore/transfer_list.h"
 
 namespace maker {
 
@@ -101,17 +103,15 @@ class Maker {
   std::int16_t FoundCount() const { return foundCount_; }
   const std::vector<std::string>& FoundRows() const { return foundRows_; }
 
-  const std::array<gamedata::PatchHeader, kTransferSlots>& Transfers() const { return transfers_; }
-  std::int16_t TransferCount() const { return transferCount_; }
+  std::span<const gamedata::PatchHeader> Transfers() const { return transfers_.Entries(); }
+  std::int16_t TransferCount() const { return static_cast<std::int16_t>(transfers_.Count()); }
 
  private:
   class BusyScope;
 
-  gamedata::Status LoadSteps(const std::string& gameFolder, Database& db);
   void ResetFoundList(std::size_t indexEntries);
   void AddFoundRow(std::int32_t staffIndex, std::string row);
   bool CanStart() const { return loaded_ && !busy_; }
-  bool IsGameFile(const std::string& path) const;
 
   MakerWindow& window_;
   gamedata::FileSystem& files_;
@@ -123,8 +123,7 @@ class Maker {
   std::vector<std::int32_t> foundIndex_;
   std::int16_t foundCount_ = 0;
   std::vector<std::string> foundRows_;
-  std::array<gamedata::PatchHeader, kTransferSlots> transfers_{};
-  std::int16_t transferCount_ = 0;
+  TransferList transfers_;  // at most kTransferSlots
 };
 
 // The hit limit that `text` holds: the number at its start (blanks and a sign

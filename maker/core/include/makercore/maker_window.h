@@ -10,21 +10,12 @@
 #include <string_view>
 
 #include "gamedata/show_message.h"
+#include "makercore/player_matcher.h"
 
 namespace maker {
 
 enum class StatusColour { Red, Blue };  // RGB 255,0,0 while working; RGB 0,0,255 when done
 using gamedata::MessageIcon;
-
-// The four criterion boxes of the player search.
-struct SearchCriteria {
-  std::string FirstName;
-  std::string SecondName;
-  std::string CommonName;
-  std::string Club;
-
-  bool operator==(const SearchCriteria&) const = default;
-};
 
 class MakerWindow {
  public:

@@ -1,0 +1,28 @@
+#pragma once
+// Writes a transfer list as a patch file. Shared by the maker's window and the
+// command line.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "gamedata/patch_format.h"
+#include "gamedata/random_access_file.h"
+#include "makercore/database.h"
+
+namespace maker {
+
+// Writes `transfers` to `path`, each followed by its player's record as `db`
+// holds it now. The new patch replaces a file of that name only once it is
+// complete; a path that is a folder or leads to one of the game's own files in
+// gameFolder/data is refused. Answers why nothing was written, or nothing.
+std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::string& gameFolder,
+                                      const std::string& path, std::span<const gamedata::PatchHeader> transfers,
+                                      const Database& db);
+
+// The message of a patch that was not written, with its title.
+inline constexpr std::string_view kPatchNotWrittenTitle = "Patch Not Written";
+std::string PatchNotWrittenText(const std::string& path, std::string_view reason);
+
+}  // namespace maker

@@ -1,0 +1,54 @@
+#include "makercore/load_game.h"
+
+#include <tuple>
+
+#include "database_loader.h"
+#include "gamedata/game_files.h"
+
+namespace maker {
+
+gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::string& gameFolder,
+                                    const LoadProgress& progress) {
+  const std::string dataFolder = gamedata::JoinPath(gameFolder, gamedata::kDataFolder);
+  if (!files.IsFolder(dataFolder)) return gamedata::FileError{dataFolder, "the game's data folder does not exist"};
+  auto open = [&](std::string_view name) {
+    return files.Open(gamedata::DataFilePath(gameFolder, name), gamedata::OpenMode::Read);
+  };
+  Database db;
+  {
+    // All three name files are opened first and stay open until the three are read.
+    auto first = open(gamedata::kFirstNamesFile);
+    if (!first) return first.error();
+    auto second = open(gamedata::kSecondNamesFile);
+    if (!second) return second.error();
+    auto common = open(gamedata::kCommonNamesFile);
+    if (!common) return common.error();
+    const std::tuple<std::string_view, gamedata::RandomAccessFile&, std::int32_t, NameTable&> tables[] = {
+        {"LOADING FIRST NAMES", **first, 2, db.FirstNames},
+        {"LOADING SECOND NAMES", **second, 0, db.SecondNames},
+        {"LOADING COMMON NAMES", **common, 0, db.CommonNames}};
+    for (const auto& [status, file, firstLoaded, table] : tables) {
+      progress.onStep(status);
+      auto loaded = LoadNameTable(file, firstLoaded);
+      if (!loaded) return loaded.error();
+      table = std::move(*loaded);
+    }
+  }
+  progress.onStep("LOADING CLUBS...");
+  {
+    auto clubs = open(gamedata::kClubFile);
+    if (!clubs) return clubs.error();
+    if (auto loaded = LoadClubs(**clubs, db, progress.onClubRow); !loaded) return loaded.error();
+  }
+  auto staff = open(gamedata::kStaffFile);
+  if (!staff) return staff.error();
+  progress.onStep("LOADING PLAYERS...");
+  if (auto loaded = LoadPlayers(**staff, db); !loaded) return loaded.error();
+  return db;
+}
+
+std::string LoadFailedText(const std::string& gameFolder, const gamedata::FileError& error) {
+  return "The game could not be loaded from " + gameFolder + "\n" + error.Describe();
+}
+
+}  // namespace maker

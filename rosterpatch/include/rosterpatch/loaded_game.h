@@ -1,0 +1,19 @@
+#pragma once
+// The game of --game (the current folder when not given), loaded as
+// Rosterwright loads it.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "makercore/database.h"
+#include "rosterpatch/command_line.h"
+
+namespace rosterpatch {
+
+std::string GameFolder(const Arguments& arguments);
+
+// The database; when it cannot be loaded, tells why on `err` and answers nothing.
+std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err);
+
+}  // namespace rosterpatch

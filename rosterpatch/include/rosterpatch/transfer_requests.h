@@ -1,0 +1,43 @@
+#pragma once
+// The transfers that make is asked for, as written on the command line
+// (--move STAFF:CLUB) or in a transfer list file, and what they name in the
+// game.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "makercore/database.h"
+
+namespace rosterpatch {
+
+struct TransferRequest {
+  std::string where;  // for messages: "--move 815:3" or "Summer.csv line 7"
+  std::string staff;  // digits
+  std::string club;   // digits for a club index, else a club's exact name (Windows-1252)
+};
+
+// The transfer of a --move argument, or the problem with it in words.
+std::optional<TransferRequest> MoveRequest(const std::string& move, std::string& problem);
+
+// The transfers of a transfer list file's text (UTF-8): one a line, its two
+// fields separated by a comma or, on a line that holds a tab, by tabs, each
+// field optionally in double quotes. Blank lines, lines that start with # and
+// a first line that is a header are skipped. Each line that is no transfer
+// adds a problem that names its line.
+std::vector<TransferRequest> FileRequests(std::string_view fileName, std::string_view text,
+                                          std::vector<std::string>& problems);
+
+struct Transfer {
+  std::int32_t staff = 0;
+  std::int32_t club = 0;
+};
+
+// The player and the club (a row of the club list) that a request names in
+// `db`, or the problem in words: a staff or club index that the game does
+// not have, a name that no club or more than one club bears.
+std::optional<Transfer> Resolve(const maker::Database& db, const TransferRequest& request, std::string& problem);
+
+}  // namespace rosterpatch

@@ -1,0 +1,21 @@
+#include "rosterpatch/loaded_game.h"
+
+#include "makercore/load_game.h"
+#include "rosterpatch/entry_lines.h"
+
+namespace rosterpatch {
+
+std::string GameFolder(const Arguments& arguments) { return arguments.game.value_or("."); }
+
+std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err) {
+  const std::string folder = GameFolder(arguments);
+  auto loaded = maker::LoadGame(gamedata::DiskFileSystem(), folder);
+  if (!loaded) {
+    err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),
+                      applier::MessageIcon::Exclamation});
+    return std::nullopt;
+  }
+  return std::move(*loaded);
+}
+
+}  // namespace rosterpatch
