@@ -2,8 +2,9 @@
 # Builds as a packager would and tries what the package installs: a plain
 # Release configure (no preset, warnings not fatal), its tests, `cpack -G DEB`,
 # `apt install` of the .deb, the installed programs on a demo game that the
-# installed make_demo_game writes, and the validators on the installed menu
-# entries and metadata. The package is removed again at the end.
+# installed make_demo_game writes (with a patch that rosterpatch makes), and the
+# validators on the installed menu entries and metadata. The package is removed
+# again at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,21 +35,13 @@ done
 rosterpatch --help
 make_demo_game game
 
-# A one-entry patch, written byte by byte: player 0 moves from his club to the
-# next one, carrying his record with the new club in it.
-le32() { local v=$(($1 & 0xFFFFFFFF)); printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24)))"; }
-staff=game/data/staff.dat
-old=$(od -An -t d4 -j 57 -N 4 "$staff" | tr -d ' ')
-clubs=$(($(stat -c %s game/data/club.dat) / 581))
-new=$(((old + 1) % (clubs - 1)))
-{
-  printf '\x01'; le32 0; le32 "$old"; le32 "$new"
-  head -c 57 "$staff"; le32 "$new"; head -c 157 "$staff" | tail -c 96
-} >game/Patch.rsp
+# A one-entry patch: player 0 moves to club 1.
+rosterpatch make game/Patch.rsp --move 0:1 --game game
 [[ $(stat -c %s game/Patch.rsp) -eq 170 ]]
 
 before="$(md5sum game/data/*)"
-rosterpatch show game/Patch.rsp --game game
+rosterpatch show game/Patch.rsp --game game | tee show.txt
+grep -q '^entry 1: .*staff index 0, .*new club 1, player "' show.txt
 rosterpatch check game/Patch.rsp --game game | tee check.txt
 grep -q "check: 1 carried out, 0 passed over; no file was changed." check.txt
 [[ "$(md5sum game/data/*)" == "$before" ]]
