@@ -1,5 +1,6 @@
-// Rosterstamp: applies a patch file of its own folder to the game's files.
-// It takes no command line; its folder is the game's folder.
+// Rosterstamp: applies a patch file of the game's folder to the game's files.
+// It takes no command line; the game's folder is its own, or else the one that
+// the user chooses (as when it is installed).
 
 #include <QApplication>
 

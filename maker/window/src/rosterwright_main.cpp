@@ -1,5 +1,6 @@
 // Rosterwright: makes patch files from the game beside the program. It takes
-// no command line; its folder is the game's folder.
+// no command line; the game's folder is its own, or else the one that the user
+// chooses (as when it is installed).
 
 #include <QApplication>
 
