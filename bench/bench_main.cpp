@@ -1,7 +1,8 @@
-// roster_bench FOLDER: writes a large made-up game into FOLDER and measures
-// Rosterwright's load, search, squad display and patch writing and
-// Rosterstamp's Apply on it, each beside its floor where it has one. Prints one
-// table; exits 0 when every target is met, 1 when one is not, 2 on an error.
+// roster_bench FOLDER: writes a large made-up game into FOLDER/game and
+// measures Rosterwright's load, search, squad display and patch writing and
+// Rosterstamp's Apply on it, each beside its floor where it has one. Prints its
+// rows of the benchmark table; exits 0 when every target is met, 1 when one is
+// not, 2 on an error. The game stays for the window's benchmark.
 
 #include <algorithm>
 #include <cstdio>
@@ -254,7 +255,6 @@ int Run(const std::string& folder) {
   MeasureApply(report, game, transfers);
   report.Heading("Memory");
   MeasureMemory(report, game);
-  report.Heading(report.AllMet() ? "All targets met." : Text("%d target(s) missed.", report.Failures()));
   return report.AllMet() ? 0 : 1;
 }
 

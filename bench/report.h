@@ -19,7 +19,6 @@ class Report {
   void Checked(std::string_view what, std::string_view value, std::string_view compared, std::string_view target,
                bool met);
   bool AllMet() const { return failures_ == 0; }
-  int Failures() const { return failures_; }
 
  private:
   int failures_ = 0;

@@ -24,6 +24,7 @@ QStringList MatchingFileNames(const QString& folder, const QString& pattern) {
 
 FileListBox::FileListBox(QString pattern, QWidget* parent) : QListWidget(parent), pattern_(std::move(pattern)) {
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);  // one line of text per row: only the first is measured
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     const QString name = SelectedName();
     if (!name.isEmpty()) emit fileSelected(name);

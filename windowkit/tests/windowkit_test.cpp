@@ -1,6 +1,7 @@
 // The shared window pieces: twips, the file list, message boxes and the icon.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include "test_support.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/message_box.h"
+#include "windowkit/paced_list_box.h"
 #include "windowkit/twips.h"
 #include "windowkit/window_icon.h"
 
@@ -22,6 +24,12 @@ void MakeFiles(const testsupport::TempFolder& folder, std::initializer_list<cons
 }
 
 QPoint RowCentre(const QListWidget& list, int row) { return list.visualItemRect(list.item(row)).center(); }
+
+QStringList Rows(const QListWidget& list) {
+  QStringList rows;
+  for (int r = 0; r < list.count(); ++r) rows.append(list.item(r)->text());
+  return rows;
+}
 
 }  // namespace
 
@@ -86,6 +94,32 @@ class WindowkitTest : public QObject {
     QCOMPARE(list.SelectedName(), QString("one.rsp"));
     QCOMPARE(selected.size(), 2);
     QCOMPARE(selected.at(1).at(0).toString(), QString("one.rsp"));
+  }
+
+  void pacedListBox_firstRowAtOnce_theNextOnesTogether() {
+    windowkit::PacedListBox list(nullptr, std::chrono::hours(1));
+    list.AddRow("a");
+    QCOMPARE(Rows(list), QStringList{"a"});
+    list.AddRow("b");
+    list.AddRow("c");
+    QApplication::processEvents();
+    QCOMPARE(Rows(list), QStringList{"a"});
+    list.ShowAddedRows();
+    QCOMPARE(Rows(list), (QStringList{"a", "b", "c"}));
+
+    // Removing the rows drops waiting ones too; the next row shows at once.
+    list.AddRow("d");
+    list.RemoveRows();
+    list.ShowAddedRows();
+    QCOMPARE(Rows(list), QStringList{});
+    list.AddRow("e");
+    QCOMPARE(Rows(list), QStringList{"e"});
+  }
+
+  void pacedListBox_waitingRowsComeWithinAPace() {
+    windowkit::PacedListBox list(nullptr, std::chrono::milliseconds(1));
+    for (const char* row : {"a", "b", "c"}) list.AddRow(row);
+    QTRY_COMPARE(Rows(list), (QStringList{"a", "b", "c"}));
   }
 
   void messageBox_plainTextOneOkButton_data() {

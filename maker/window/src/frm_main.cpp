@@ -2,22 +2,21 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFileSystemModel>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTreeView>
 
+#include "folder_tree.h"
 #include "makerwindow/rosterwright_icon.h"
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
 #include "windowkit/message_box.h"
+#include "windowkit/paced_list_box.h"
 #include "windowkit/twips.h"
 
 namespace makerwindow {
@@ -56,11 +55,12 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, const wind
   return label;
 }
 
-QListWidget* List(QWidget* parent, const char* name, const windowkit::TwipScale& scale, Twips at,
-                  const char* toolTip) {
-  auto* list = Place(new QListWidget(parent), name, scale, at, toolTip);
+template <class ListBox = QListWidget>
+ListBox* List(QWidget* parent, const char* name, const windowkit::TwipScale& scale, Twips at, const char* toolTip) {
+  auto* list = Place(new ListBox(parent), name, scale, at, toolTip);
   list->setSortingEnabled(false);  // a row's number is an index
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);  // one line of text per row: only the first is measured
   return list;
 }
 
@@ -149,7 +149,7 @@ void FrmMain::BuildControls() {
   Command2 = Button(Frame1, "Command2", "Search", twips, {2160, 2070, 2175, 285},
                     "List the players who match every filled box");
   Label(Frame1, "Label2", "Hits:", twips, {120, 2490, 1215, 225});
-  lstFound = List(Frame1, "lstFound", twips, {750, 2460, 3585, 3375},
+  lstFound = List<windowkit::PacedListBox>(Frame1, "lstFound", twips, {750, 2460, 3585, 3375},
                   "The players found: pick one to see his club, or to move him");
 
   txtFile = TextBox(Frame4, "txtFile", twips, {210, 450, 1965, 285},
@@ -160,24 +160,8 @@ void FrmMain::BuildControls() {
                        "Transfers collected since the program started; every patch holds them all");
   File1 = Place(new windowkit::FileListBox("*.rsp", Frame4), "File1", twips, {2400, 240, 1635, 1650},
                 "The patch files in the chosen folder: pick one to write over it");
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-  folders_->setRootPath(QDir::rootPath());
-  Dir1 = Place(new QTreeView(Frame4), "Dir1", twips, {4140, 240, 2235, 1665},
+  Dir1 = Place(new FolderTree(Frame4), "Dir1", twips, {4140, 240, 2235, 1665},
                "The folder that the patch file is written to");
-  Dir1->setModel(folders_);
-  for (int column = 1; column < folders_->columnCount(); ++column) Dir1->hideColumn(column);
-  Dir1->setHeaderHidden(true);
-  // A narrow tree of deep folders: small steps, and a column as wide as its
-  // names, so that it scrolls sideways to the chosen folder instead of cutting names.
-  Dir1->setIndentation(10);
-  Dir1->header()->setStretchLastSection(false);
-  Dir1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  // The tree is read and sorted in the background, which moves its rows:
-  // while the user is not working in it, keep the chosen folder in view.
-  connect(folders_, &QAbstractItemModel::layoutChanged, Dir1, [this] {
-    if (!Dir1->hasFocus()) Dir1->scrollTo(Dir1->currentIndex());
-  });
   ShowTransferCount();
 
   QWidget* const tabOrder[] = {txtSearchFN, txtSearchSN, txtSearchCN, txtSearchClub, txtMaxHits,
@@ -205,9 +189,7 @@ void FrmMain::ConnectHandlers() {
 
 void FrmMain::ShowFolder(const std::string& folder) {
   const QString path = windowkit::FromFileSystemName(folder);
-  const QModelIndex index = folders_->index(path);
-  Dir1->setCurrentIndex(index);
-  Dir1->scrollTo(index);
+  Dir1->ShowFolder(path);
   File1->ShowFolder(path);
 }
 
@@ -236,9 +218,9 @@ void FrmMain::ClearClubRows() { lstTeams->clear(); }
 
 void FrmMain::AddClubRow(std::string_view text) { lstTeams->addItem(ShownGameText(text)); }
 
-void FrmMain::ClearFoundRows() { lstFound->clear(); }
+void FrmMain::ClearFoundRows() { lstFound->RemoveRows(); }
 
-void FrmMain::AddFoundRow(std::string_view text) { lstFound->addItem(ShownGameText(text)); }
+void FrmMain::AddFoundRow(std::string_view text) { lstFound->AddRow(ShownGameText(text)); }
 
 maker::SearchCriteria FrmMain::ReadSearchCriteria() {
   return {GameBytes(txtSearchFN->text()), GameBytes(txtSearchSN->text()), GameBytes(txtSearchCN->text()),

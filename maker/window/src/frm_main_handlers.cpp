@@ -3,18 +3,18 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
 
+#include "folder_tree.h"
 #include "makerwindow/frm_main.h"
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
+#include "windowkit/paced_list_box.h"
 
 namespace makerwindow {
 
@@ -59,7 +59,7 @@ void FrmMain::Form_Activate() {
 
 void FrmMain::Form_Unload() { endProgram_(); }
 
-void FrmMain::Dir1_Change() { File1->ShowFolder(folders_->filePath(Dir1->currentIndex())); }
+void FrmMain::Dir1_Change() { File1->ShowFolder(Dir1->Folder()); }
 
 void FrmMain::File1_Click(const QString& name) { txtFile->setText(name); }
 
@@ -76,6 +76,7 @@ void FrmMain::optTeams_Click() {
 void FrmMain::cmdTeams_Click() {
   if (maker_.ListMode() == 0) {
     maker_.ShowSquad(SelectedRow(*lstTeams));
+    lstFound->ShowAddedRows();
   } else {
     maker_.AddTransfer(SelectedRow(*lstFound), SelectedRow(*lstTeams));
     ShowTransferCount();
@@ -91,7 +92,10 @@ void FrmMain::cmdSearchClub_Click() {
   }
 }
 
-void FrmMain::Command2_Click() { maker_.SearchPlayers(txtMaxHits->text().toStdString()); }
+void FrmMain::Command2_Click() {
+  maker_.SearchPlayers(txtMaxHits->text().toStdString());
+  lstFound->ShowAddedRows();
+}
 
 void FrmMain::lstFound_Click() {
   if (const auto found = maker_.ShowFoundPlayer(SelectedRow(*lstFound))) {

@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "maker_fixture.h"
 #include "makerwindow/frm_main.h"
@@ -102,6 +103,22 @@ class OpenWindow {
   windowkit::FolderDialogScript dialogs;
   int ends = 0;
   makerwindow::FrmMain form;
+};
+
+// Counts the paints of a widget made while `when` holds.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget* widget, std::function<bool()> when) : when_(std::move(when)) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && when_()) ++paints;
+    return false;
+  }
+
+ private:
+  std::function<bool()> when_;
 };
 
 struct Placed {
@@ -379,6 +396,35 @@ class FrmMainTest : public QObject {
 
     window.ClickRow("lstFound", 0);
     QCOMPARE(window.Text("lblName"), c.rows.front());
+  }
+
+  void playerSearch_rowsShowWhileItRuns() {
+    GameFolder folder;
+    OpenWindow window(folder.QPath());
+    window.Show();
+    QListWidget* hits = window.List("lstFound");
+    const auto searching = [&] { return window.Text("lblStatus") == "SEARCHING"; };
+    PaintWatch painted(hits->viewport(), [&] { return searching() && hits->count() > 0; });
+    // At the first pause in which the list holds rows, the user waits a moment
+    // and sees them painted while the search still runs.
+    QStringList rowsWhileSearching;
+    QTimer pauses;
+    connect(&pauses, &QTimer::timeout, &window.form, [&] {
+      if (!searching() || hits->count() == 0) return;
+      pauses.stop();
+      rowsWhileSearching = window.Rows("lstFound");
+      QTRY_VERIFY(painted.paints > 0);
+      QVERIFY(searching());
+    });
+    pauses.start(0);
+    window.Type("txtSearchFN", "Tom");
+    window.Click("Command2");
+    pauses.stop();
+
+    QCOMPARE(rowsWhileSearching.value(0), QString("Tom Hale"));
+    QVERIFY(painted.paints > 0);
+    QCOMPARE(window.Rows("lstFound"), (QStringList{"Tom Hale", "Tom Søndberg", "Tom Ellison"}));
+    QCOMPARE(window.Text("lblStatus"), QString("READY"));
   }
 
   void whileLoadingOrSearching_busyInRed_andCommandsTakeNoEffect() {

@@ -11,19 +11,20 @@
 #include "makercore/maker.h"
 #include "windowkit/game_folder_dialog.h"
 
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTreeView;
 
 namespace windowkit {
 class FileListBox;
+class PacedListBox;
 }
 
 namespace makerwindow {
+
+class FolderTree;
 
 class FrmMain : public QWidget, public maker::MakerWindow {
   Q_OBJECT
@@ -89,13 +90,12 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   QLineEdit* txtSearchClub = nullptr;
   QLineEdit* txtMaxHits = nullptr;
   QPushButton* Command2 = nullptr;
-  QListWidget* lstFound = nullptr;
+  windowkit::PacedListBox* lstFound = nullptr;
   QLineEdit* txtFile = nullptr;
   QPushButton* cmdWritePatch = nullptr;
   QLabel* lblTransfers = nullptr;
   windowkit::FileListBox* File1 = nullptr;
-  QTreeView* Dir1 = nullptr;
-  QFileSystemModel* folders_ = nullptr;
+  FolderTree* Dir1 = nullptr;
 
   maker::Maker maker_;
   QString programFolder_;
