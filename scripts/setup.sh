@@ -4,11 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh \
-  g++ clang libclang-rt-14-dev clang-format cmake ninja-build \
-  qt6-base-dev libgl-dev \
-  libgtest-dev \
-  xvfb xauth fonts-dejavu-core
+scripts/install-packages.sh build
 
 preset="${1:-default}"
 cmake --preset "$preset" >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the g++ build, then the clang build
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets everything up and runs every test: the g++ build, the clang build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows build of the
+# Qt-free programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -10,3 +11,5 @@ for preset in default asan; do
   scripts/setup.sh "$preset"
   ctest --preset "$preset" -j2
 done
+echo "=== Windows build ==="
+scripts/test-windows.sh

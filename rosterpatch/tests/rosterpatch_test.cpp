@@ -79,9 +79,10 @@ TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     testsupport::WriteGame(folder.Path(), appliertest::MakeGame({{0, 1, 2}, {3, 4}}));
-    testsupport::WriteBytes(folder.File("Patch.rsp"), c.patch);
+    const std::string patch = folder.File("Patch.rsp");
+    testsupport::WriteBytes(patch, c.patch);
     const auto before = testsupport::SnapshotFolder(folder.Path());
-    const std::string arguments = "'" + folder.File("Patch.rsp") + "' --game '" + folder.Path() + "'";
+    const std::string arguments = "'" + patch + "' --game '" + folder.Path() + "'";
 
     const ProgramRun check = RunInProcess("check " + arguments);
     EXPECT_EQ(check.exitCode, c.exitCode);
@@ -89,7 +90,7 @@ TEST(RosterpatchCheckAndApply, ExitStatusAndMessagesOnStandardError) {
 
     const ProgramRun apply = RunInProcess("apply " + arguments);
     EXPECT_EQ(apply.exitCode, c.exitCode);
-    EXPECT_EQ(apply.err, WithPatchPath(c.applyErr, folder.File("Patch.rsp")));
+    EXPECT_EQ(apply.err, WithPatchPath(c.applyErr, patch));
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()) != before, c.changesFiles);
   }
 }

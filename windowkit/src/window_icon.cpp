@@ -5,23 +5,24 @@
 
 namespace windowkit {
 
-QPixmap DrawIconPixmap(const IconDesign& design) {
-  QPixmap pixmap(kWindowIconSize, kWindowIconSize);
+QPixmap DrawIconPixmap(const IconDesign& design, int size) {
+  const int scale = size / kWindowIconSize;
+  QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   // Hard edges and solid colours, as a small 16-colour icon has.
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(design.frame, 2));
+  painter.setPen(QPen(design.frame, 2 * scale));
   painter.setBrush(design.background);
-  painter.drawRect(1, 1, kWindowIconSize - 2, kWindowIconSize - 2);
+  painter.drawRect(scale, scale, size - 2 * scale, size - 2 * scale);
 
   QFont font;
   font.setBold(true);
-  font.setPixelSize(22);
+  font.setPixelSize(22 * scale);
   font.setStyleStrategy(QFont::NoAntialias);
   painter.setFont(font);
   painter.setPen(design.letterColour);
-  painter.drawText(QRect(0, 0, kWindowIconSize, kWindowIconSize), Qt::AlignCenter, QString(design.letter));
+  painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(design.letter));
   return pixmap;
 }
 

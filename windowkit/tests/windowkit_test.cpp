@@ -157,18 +157,35 @@ class WindowkitTest : public QObject {
     QCOMPARE(outer.Boxes(), (std::vector<ShownBox>{{"U", "c", MessageIcon::Information}}));
   }
 
+  void windowIcon_drawsFrameBackgroundAndLetter_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("window icon") << 32;
+    QTest::newRow("menu icon, drawn four times as large") << 128;
+  }
   void windowIcon_drawsFrameBackgroundAndLetter() {
+    QFETCH(int, size);
+    const int scale = size / 32;
     const windowkit::IconDesign design{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0), QChar('S')};
-    const QImage image = windowkit::DrawIconPixmap(design).toImage();
-    QCOMPARE(image.size(), QSize(32, 32));
-    QCOMPARE(image.pixelColor(1, 1), design.frame);
-    QCOMPARE(image.pixelColor(4, 4), design.background);
-    bool hasLetter = false;
-    for (int y = 0; y < 32; ++y) {
-      for (int x = 0; x < 32; ++x) hasLetter = hasLetter || image.pixelColor(x, y) == design.letterColour;
+    const QImage image = windowkit::DrawIconPixmap(design, size).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.pixelColor(scale, scale), design.frame);
+    QCOMPARE(image.pixelColor(size - 1 - scale, size - 1 - scale), design.frame);
+    QCOMPARE(image.pixelColor(4 * scale, 4 * scale), design.background);
+    QCOMPARE(image.pixelColor(size - 4 * scale, size - 4 * scale), design.background);
+    int letterPixels = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) letterPixels += image.pixelColor(x, y) == design.letterColour ? 1 : 0;
     }
-    QVERIFY(hasLetter);
-    QVERIFY(windowkit::DrawWindowIcon(design).availableSizes().contains(QSize(32, 32)));
+    QVERIFY(letterPixels > 0);
+    // Only the design's colours (and the transparent tips of the corners): no blended edges.
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        QVERIFY2(c == design.frame || c == design.background || c == design.letterColour || c.alpha() == 0,
+                 qPrintable(QString("%1,%2").arg(x).arg(y)));
+      }
+    }
+    if (size == 32) QVERIFY(windowkit::DrawWindowIcon(design).availableSizes().contains(QSize(32, 32)));
   }
 };
 

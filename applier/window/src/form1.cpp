@@ -1,28 +1,27 @@
 #include "applierwindow/form1.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 
+#include "applier/game_folder.h"
+#include "applierwindow/rosterstamp_icon.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
-#include "windowkit/window_icon.h"
 
 namespace applierwindow {
-namespace {
 
-const windowkit::IconDesign kIcon{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0), QChar('S')};
-
-}  // namespace
-
-Form1::Form1(const QString& programFolder, std::function<void()> endProgram, QWidget* parent)
+Form1::Form1(const QString& programFolder, std::function<void()> endProgram,
+             windowkit::GameFolderChooser chooseGameFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      endProgram_(std::move(endProgram)) {
+      endProgram_(std::move(endProgram)),
+      chooseGameFolder_(std::move(chooseGameFolder)) {
   setObjectName("Form1");
   setWindowTitle("Rosterstamp v.0.5");
-  setWindowIcon(windowkit::DrawWindowIcon(kIcon));
+  setWindowIcon(windowkit::DrawWindowIcon(kRosterstampIcon));
 
   // Made first, so the file list comes first in the tab order.
   FileBox = new windowkit::FileListBox("*.rsp", this);
@@ -53,8 +52,42 @@ void Form1::PlaceControls() {
 }
 
 void Form1::Form_Load(const QString& programFolder) {
-  FileBox->ShowFolder(programFolder);
-  choice_.Load(windowkit::FileSystemName(programFolder));
+  if (applier::HoldsGame(windowkit::FileSystemName(programFolder))) {
+    ShowPatchFolder(programFolder);
+  } else {
+    gameFolderWanted_ = true;
+  }
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!gameFolderWanted_) return;
+  gameFolderWanted_ = false;
+  // Queued, so that the dialog comes once the window is on the screen.
+  QMetaObject::invokeMethod(this, &Form1::AskForGameFolder, Qt::QueuedConnection);
+}
+
+void Form1::AskForGameFolder() {
+  QString folder = QDir::homePath();  // not the program's folder, which may be /usr/bin
+  for (;;) {
+    folder = chooseGameFolder_(this, folder);
+    if (folder.isEmpty()) {
+      endProgram_();
+      return;
+    }
+    const std::string chosen = windowkit::FileSystemName(folder);
+    if (applier::HoldsGame(chosen)) {
+      ShowPatchFolder(folder);
+      return;
+    }
+    const applier::Message noGame = applier::NoGameMessage(chosen);
+    ShowMessage(noGame.text, noGame.title, noGame.icon);
+  }
+}
+
+void Form1::ShowPatchFolder(const QString& folder) {
+  FileBox->ShowFolder(folder);
+  choice_.Load(windowkit::FileSystemName(folder));
 }
 
 void Form1::FileBox_Click(const QString& name) {

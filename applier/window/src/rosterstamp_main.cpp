@@ -1,5 +1,6 @@
-// Rosterstamp: applies a patch file of its own folder to the game's files.
-// It takes no command line; its folder is the game's folder.
+// Rosterstamp: applies a patch file of the game's folder to the game's files.
+// It takes no command line; the game's folder is its own, or else the one that
+// the user chooses (as when it is installed).
 
 #include <QApplication>
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Its desktop entry's name, so that a desktop shows the entry's icon and name for its window.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ROSTER_DESKTOP_ID));
   applierwindow::Form1 form(QCoreApplication::applicationDirPath(), [] { QCoreApplication::exit(0); });
   form.show();
   return QApplication::exec();

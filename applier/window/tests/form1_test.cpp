@@ -8,8 +8,10 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "applier/game_folder.h"
 #include "applierwindow/form1.h"
 #include "appliertest/patch_fixture.h"
+#include "windowkit/game_folder_dialog.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
 
@@ -60,13 +62,17 @@ PatchEntry WithRecordId(PatchEntry entry, std::int32_t staffId) {
   return entry;
 }
 
-// Form1 shown on a folder; its boxes are recorded and its ending counted.
+// Form1 shown on a folder; its boxes are recorded, its ending counted and its
+// folder dialogs answered from `folderAnswers`.
 class OpenWindow {
  public:
-  explicit OpenWindow(const std::string& folder) : form(QString::fromStdString(folder), [this] { ++ends; }) {
+  explicit OpenWindow(const std::string& folder, QStringList folderAnswers = {})
+      : dialogs{std::move(folderAnswers), {}},
+        form(QString::fromStdString(folder), [this] { ++ends; }, dialogs.Chooser()) {
     fileBox = form.findChild<QListWidget*>("FileBox");
     apply = form.findChild<QPushButton*>("cmdApply");
     form.show();
+    QCoreApplication::processEvents();  // a folder dialog comes once the window is shown
   }
 
   QStringList Rows() const {
@@ -86,6 +92,7 @@ class OpenWindow {
   void Apply() const { QTest::mouseClick(apply, Qt::LeftButton); }
 
   windowkit::MessageBoxRecorder boxes;
+  windowkit::FolderDialogScript dialogs;
   int ends = 0;
   applierwindow::Form1 form;
   QListWidget* fileBox = nullptr;
@@ -190,6 +197,7 @@ class Form1Test : public QObject {
     testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "readme.txt"), {1});
 
     OpenWindow window(folder.Path());
+    QVERIFY(window.dialogs.asked.isEmpty());  // the game lies beside the program
     QCOMPARE(window.Rows(), (QStringList{"b.rsp", "PATCH.RSP"}));
     window.Select("PATCH.RSP");
     window.Apply();
@@ -275,8 +283,9 @@ class Form1Test : public QObject {
   }
 
   void runThatCannotStart_showsItsMessage_andTheWindowStaysOpen() {
-    // No data folder beside the patch, in a folder whose name is not plain ASCII.
+    // A data folder without the game's files, in a folder whose name is not plain ASCII.
     ProgramFolder folder({}, "Spielstände ü");
+    std::filesystem::create_directory(gamedata::JoinPath(folder.Path(), gamedata::kDataFolder));
     folder.Patch("P.rsp", {Entry(1, 0, 1)});
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
@@ -297,6 +306,56 @@ class Form1Test : public QObject {
     QVERIFY(window.form.isVisible());
     QVERIFY(window.apply->isEnabled());
     QVERIFY(testsupport::SnapshotFolder(folder.Path()) == before);
+  }
+
+  // Rosterstamp installed away from the game: the user's answers to the folder
+  // dialog, "game" for a game's folder, "other" for one whose data is no folder.
+  void gameNotBesideTheProgram_data() {
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("the game's folder") << QStringList{"game"};
+    QTest::newRow("another folder, then the game's folder") << QStringList{"other", "game"};
+    QTest::newRow("cancelled: the program ends") << QStringList{};
+    QTest::newRow("another folder, then cancelled") << QStringList{"other"};
+  }
+  void gameNotBesideTheProgram() {
+    QFETCH(QStringList, answers);
+    ProgramFolder program(Squads{});  // no game beside the program
+    program.Patch("Own.rsp", {Entry(1, 0, 1)});
+    ProgramFolder game;
+    game.Patch("Patch.rsp", {Entry(1, 0, 1)});
+    ProgramFolder other(Squads{});
+    testsupport::WriteBytes(gamedata::JoinPath(other.Path(), gamedata::kDataFolder), {1});
+    const auto Path = [&](const QString& answer) {
+      return QString::fromStdString(answer == "game" ? game.Path() : other.Path());
+    };
+    QStringList folderAnswers;
+    for (const QString& answer : answers) folderAnswers.append(Path(answer));
+    const bool chosen = answers.contains("game");
+    const auto programBefore = testsupport::SnapshotFolder(program.Path());
+
+    OpenWindow window(program.Path(), folderAnswers);
+    // The first dialog starts in the home folder, each later one where the
+    // last one ended; a folder without the game is said so before the next.
+    QStringList asked{QDir::homePath()};
+    std::vector<ShownBox> boxes;
+    for (const QString& answer : answers) {
+      if (answer == "game") break;
+      asked.append(Path(answer));
+      const applier::Message noGame = applier::NoGameMessage(other.Path());
+      boxes.push_back({QString::fromStdString(noGame.title), QString::fromStdString(noGame.text), noGame.icon});
+    }
+    QCOMPARE(window.dialogs.asked, asked);
+    QCOMPARE(window.boxes.Boxes(), boxes);
+    QCOMPARE(window.ends, chosen ? 0 : 1);
+    QCOMPARE(window.Rows(), chosen ? QStringList{"Patch.rsp"} : QStringList{});
+    QVERIFY(!window.apply->isEnabled());
+    if (chosen) {
+      // Applied in the chosen folder, never in the program's.
+      window.Select("Patch.rsp");
+      window.Apply();
+      QCOMPARE(game.Clubs(), ClubsOf({{-1, 2, 3}, {4, 1}, {5}}));
+    }
+    QVERIFY(testsupport::SnapshotFolder(program.Path()) == programBefore);
   }
 };
 

@@ -15,10 +15,17 @@ using makertest::RecordingWindow;
 using testsupport::Bytes;
 using testsupport::TempFolder;
 
-// A name file of `length` bytes whose entry i holds the name "N<i>".
+// The name "N<i>". The number is a named string: g++ 12 warns falsely
+// (-Wrestrict) about a literal joined to a temporary string.
+std::string NumberedName(std::int64_t i) {
+  const std::string number = std::to_string(i);
+  return "N" + number;
+}
+
+// A name file of `length` bytes whose entry i holds NumberedName(i).
 Bytes NumberedNameFile(std::int64_t length) {
   std::vector<std::string> names;
-  for (std::int64_t i = 0; i * kNameEntrySize < length; ++i) names.push_back("N" + std::to_string(i));
+  for (std::int64_t i = 0; i * kNameEntrySize < length; ++i) names.push_back(NumberedName(i));
   Bytes bytes = testsupport::NameFileBytes(names);
   bytes.resize(static_cast<std::size_t>(length));
   return bytes;
@@ -55,7 +62,7 @@ TEST(Loading, NameTablesFollowTheBoundOfEachFile) {
       ASSERT_EQ(table->Size(), c.tableBound + 1);
       for (std::int32_t i = 0; i < table->Size(); ++i) {
         const bool loaded = i >= firstLoaded && i <= c.lastLoaded;
-        EXPECT_EQ((*table)[i], loaded ? "N" + std::to_string(i) : "") << "entry " << i;
+        EXPECT_EQ((*table)[i], loaded ? NumberedName(i) : "") << "entry " << i;
       }
       EXPECT_EQ((*table)[c.tableBound + 1], "");
       EXPECT_EQ((*table)[-1], "");

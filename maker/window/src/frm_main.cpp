@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,18 +11,16 @@
 #include <QScreen>
 
 #include "folder_tree.h"
+#include "makerwindow/rosterwright_icon.h"
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
 #include "windowkit/message_box.h"
 #include "windowkit/paced_list_box.h"
 #include "windowkit/twips.h"
-#include "windowkit/window_icon.h"
 
 namespace makerwindow {
 namespace {
-
-const windowkit::IconDesign kIcon{QColor(0, 128, 0), QColor(0, 0, 0), QColor(255, 255, 255), QChar('W')};
 
 // Places and sizes are given in twips, a control in a frame relative to the frame.
 struct Twips {
@@ -74,12 +71,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const w
 
 }  // namespace
 
-QString AskForGameFolder(QWidget* parent, const QString& current) {
-  return QFileDialog::getExistingDirectory(parent, "Choose the game's folder (the one that holds data)", current);
-}
-
-FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram, GameFolderChooser chooseGameFolder,
-                 QWidget* parent)
+FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram,
+                 windowkit::GameFolderChooser chooseGameFolder, QWidget* parent)
     : QWidget(parent, Qt::Window),
       maker_(*this),
       programFolder_(programFolder),
@@ -87,7 +80,7 @@ FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram,
       chooseGameFolder_(std::move(chooseGameFolder)) {
   setObjectName("frmMain");
   setWindowTitle("Rosterwright");
-  setWindowIcon(windowkit::DrawWindowIcon(kIcon));
+  setWindowIcon(windowkit::DrawWindowIcon(kRosterwrightIcon));
   // The controls' fixed sizes were made for a small 8-point font.
   QFont small = font();
   small.setPointSize(8);

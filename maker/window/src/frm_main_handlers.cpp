@@ -2,6 +2,7 @@
 // shows what it answers.
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,8 +46,10 @@ void FrmMain::Form_Activate() {
   // The game is looked for beside the program; when it cannot be loaded from
   // there (the logic has said why), the user may point at the game's folder.
   QString gameFolder = programFolder_;
+  QString askFrom = QDir::homePath();  // not the program's folder, which may be /usr/bin
   while (maker_.LoadDatabase(windowkit::FileSystemName(gameFolder)) == CommandResult::Failed) {
-    gameFolder = chooseGameFolder_(this, gameFolder);
+    gameFolder = chooseGameFolder_(this, askFrom);
+    askFrom = gameFolder;
     if (gameFolder.isEmpty()) {
       endProgram_();
       return;

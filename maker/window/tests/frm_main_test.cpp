@@ -58,13 +58,7 @@ class GameFolder {
 class OpenWindow {
  public:
   explicit OpenWindow(const QString& programFolder, QStringList folderAnswers = {})
-      : answers(std::move(folderAnswers)),
-        form(
-            programFolder, [this] { ++ends; },
-            [this](QWidget*, const QString& current) {
-              asked.append(current);
-              return answers.isEmpty() ? QString() : answers.takeFirst();
-            }) {}
+      : dialogs{std::move(folderAnswers), {}}, form(programFolder, [this] { ++ends; }, dialogs.Chooser()) {}
 
   void Show() {
     form.show();
@@ -106,8 +100,7 @@ class OpenWindow {
   QColor StatusColour() const { return Get<QLabel>("lblStatus")->palette().color(QPalette::WindowText); }
 
   windowkit::MessageBoxRecorder boxes;
-  QStringList answers;
-  QStringList asked;
+  windowkit::FolderDialogScript dialogs;
   int ends = 0;
   makerwindow::FrmMain form;
 };
@@ -252,7 +245,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(QDir(dir1->model()->data(dir1->currentIndex(), QFileSystemModel::FilePathRole).toString()),
              QDir(folder.QPath()));
     QVERIFY(window.boxes.Boxes().empty());
-    QVERIFY(window.asked.isEmpty());
+    QVERIFY(window.dialogs.asked.isEmpty());
 
     // A later activation loads nothing again.
     window.ClickRow("lstTeams", 1);
@@ -578,7 +571,7 @@ class FrmMainTest : public QObject {
     OpenWindow window(program.QPath(), choose ? QStringList{game.QPath()} : QStringList{});
     window.Show();
 
-    QCOMPARE(window.asked, QStringList{program.QPath()});
+    QCOMPARE(window.dialogs.asked, QStringList{QDir::homePath()});
     QCOMPARE(window.boxes.Boxes().size(), std::size_t{1});
     const ShownBox& box = window.boxes.Boxes().front();
     QCOMPARE(box.icon, MessageIcon::Exclamation);

@@ -18,7 +18,9 @@ struct IconDesign {
   QChar letter;
 };
 
-QPixmap DrawIconPixmap(const IconDesign& design);
+// The icon at `size` × `size` pixels, a multiple of kWindowIconSize: larger
+// ones (for menus and software centres) are the same drawing, scaled up.
+QPixmap DrawIconPixmap(const IconDesign& design, int size = kWindowIconSize);
 QIcon DrawWindowIcon(const IconDesign& design);
 
 }  // namespace windowkit

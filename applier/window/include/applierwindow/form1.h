@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "applier/patch_choice.h"
+#include "windowkit/game_folder_dialog.h"
 
 class QPushButton;
 
@@ -20,9 +21,15 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  // `programFolder` is the folder that holds the program (and the game's data
-  // folder); `endProgram` ends the program at once.
-  Form1(const QString& programFolder, std::function<void()> endProgram, QWidget* parent = nullptr);
+  // `programFolder` is the folder that holds the program, and the game's data
+  // folder when the program lies in the game's folder; otherwise the window
+  // asks for the game's folder once it is shown. `endProgram` ends the program
+  // at once (also when the user gives no game's folder).
+  Form1(const QString& programFolder, std::function<void()> endProgram,
+        windowkit::GameFolderChooser chooseGameFolder = windowkit::AskForGameFolder, QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Form_Load(const QString& programFolder);
@@ -30,12 +37,16 @@ class Form1 : public QWidget {
   void cmdApply_Click();
 
   void PlaceControls();
+  void ShowPatchFolder(const QString& folder);
+  void AskForGameFolder();
   void ShowMessage(const std::string& text, const std::string& title, applier::MessageIcon icon);
 
   windowkit::FileListBox* FileBox;
   QPushButton* cmdApply;
   applier::PatchChoice choice_;
   std::function<void()> endProgram_;
+  windowkit::GameFolderChooser chooseGameFolder_;
+  bool gameFolderWanted_ = false;  // no game beside the program: ask once shown
 };
 
 }  // namespace applierwindow

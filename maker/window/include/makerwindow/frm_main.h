@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "maker/maker.h"
+#include "windowkit/game_folder_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,13 +26,6 @@ namespace makerwindow {
 
 class FolderTree;
 
-// Asks the user for the game's folder (the one that holds data/), starting at
-// `current`; an empty answer means the user cancelled.
-using GameFolderChooser = std::function<QString(QWidget* parent, const QString& current)>;
-
-// The folder dialog that a user sees.
-QString AskForGameFolder(QWidget* parent, const QString& current);
-
 class FrmMain : public QWidget, public maker::MakerWindow {
   Q_OBJECT
 
@@ -39,7 +33,7 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   // `programFolder` is where the game is looked for first; `endProgram` ends
   // the program (when the window closes, or when no game folder was chosen).
   FrmMain(const QString& programFolder, std::function<void()> endProgram,
-          GameFolderChooser chooseGameFolder = AskForGameFolder, QWidget* parent = nullptr);
+          windowkit::GameFolderChooser chooseGameFolder = windowkit::AskForGameFolder, QWidget* parent = nullptr);
   ~FrmMain() override;
 
   const maker::Maker& Logic() const { return maker_; }
@@ -106,7 +100,7 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   maker::Maker maker_;
   QString programFolder_;
   std::function<void()> endProgram_;
-  GameFolderChooser chooseGameFolder_;
+  windowkit::GameFolderChooser chooseGameFolder_;
   bool activated_ = false;  // the database loads on the first activation only
   bool busyPointer_ = false;
 };

@@ -1,0 +1,16 @@
+#include "applier/game_folder.h"
+
+#include "gamedata/game_files.h"
+
+namespace applier {
+
+bool HoldsGame(const std::string& folder, gamedata::FileSystem& files) {
+  return files.IsFolder(gamedata::JoinPath(folder, gamedata::kDataFolder));
+}
+
+Message NoGameMessage(const std::string& folder) {
+  return {folder + " holds no data folder.\nChoose the game's folder, the one that holds data.", "No Game Found",
+          MessageIcon::Exclamation};
+}
+
+}  // namespace applier

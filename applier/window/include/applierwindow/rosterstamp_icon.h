@@ -1,0 +1,11 @@
+#pragma once
+// Rosterstamp's icon: the window's own, and the one its menu entry shows.
+
+#include "windowkit/window_icon.h"
+
+namespace applierwindow {
+
+inline const windowkit::IconDesign kRosterstampIcon{QColor(0, 0, 128), QColor(0, 0, 0), QColor(255, 255, 0),
+                                                    QChar('S')};
+
+}  // namespace applierwindow

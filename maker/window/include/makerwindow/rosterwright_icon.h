@@ -1,0 +1,11 @@
+#pragma once
+// Rosterwright's icon: the window's own, and the one its menu entry shows.
+
+#include "windowkit/window_icon.h"
+
+namespace makerwindow {
+
+inline const windowkit::IconDesign kRosterwrightIcon{QColor(0, 128, 0), QColor(0, 0, 0), QColor(255, 255, 255),
+                                                     QChar('W')};
+
+}  // namespace makerwindow
