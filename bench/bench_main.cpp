@@ -95,9 +95,8 @@ double ShareMeeting(const maker::Maker& m, std::string_view wanted, FieldOf fiel
 double MedianSearch(maker::Maker& m, NullWindow& window, std::int16_t expectedHits) {
   std::vector<double> times;
   for (int run = 0; run < kSearchRuns; ++run) {
-    times.push_back(SecondsFor([&] {
-      Require(m.SearchPlayers(std::to_string(kHitLimit)) == CommandResult::Done, "search");
-    }));
+    times.push_back(
+        SecondsFor([&] { Require(m.SearchPlayers(std::to_string(kHitLimit)) == CommandResult::Done, "search"); }));
     Require(m.FoundCount() == expectedHits && window.messages == 0, "number of hits");
   }
   return Median(times);
@@ -150,8 +149,7 @@ void MeasureSquad(Report& report, maker::Maker& m, std::int32_t fullClub) {
     }));
     Require(m.FoundCount() == static_cast<std::int16_t>(gamedata::kSquadSlotsUsed), "rows of a full squad");
   }
-  report.Figure("squad: display of a full club (51 rows)",
-                Text("%.2f us", Median(times) * 1e6 / kSquadCallsPerRun));
+  report.Figure("squad: display of a full club (51 rows)", Text("%.2f us", Median(times) * 1e6 / kSquadCallsPerRun));
 }
 
 // Clubs other than `except` and "no club" with a free slot among 0 to 50: one
@@ -212,8 +210,8 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
   report.Figure(Text("apply floor: %zu record reads and writes", 6 * transfers.size()),
                 Text("%.2f ms", Milliseconds(floorTime)), "two files flushed");
   report.Checked(Text("apply: %zu-entry patch, every player moved", transfers.size()),
-                 Text("%.2f ms", Milliseconds(applyTime)), Text("%.2f x floor", applyTime / floorTime),
-                 "<= 3 x floor", applyTime <= 3 * floorTime);
+                 Text("%.2f ms", Milliseconds(applyTime)), Text("%.2f x floor", applyTime / floorTime), "<= 3 x floor",
+                 applyTime <= 3 * floorTime);
 }
 
 void MeasureMemory(Report& report, const Game& game) {
@@ -237,10 +235,10 @@ int Run(const std::string& folder) {
   Require(game.bytes > 0, "the game's files have a size");
 
   Report report;
-  report.Heading(Text("Game: %d staff records (end marker after %d players), %d clubs, %d names per file; "
-                      "five files of %.1f MiB. Warm page cache; each time is the median of several runs.",
-                      written->staffRecords, written->players, written->clubs, written->namesPerFile,
-                      Mebibytes(game.bytes)));
+  report.Heading(
+      Text("Game: %d staff records (end marker after %d players), %d clubs, %d names per file; "
+           "five files of %.1f MiB. Warm page cache; each time is the median of several runs.",
+           written->staffRecords, written->players, written->clubs, written->namesPerFile, Mebibytes(game.bytes)));
   report.Heading("Rosterwright");
   MeasureLoad(report, game);
   NullWindow window;

@@ -38,11 +38,11 @@ void Report::Figure(std::string_view what, std::string_view value, std::string_v
   Row(what, value, compared, "");
 }
 
-void Report::Checked(std::string_view what, std::string_view value, std::string_view compared,
-                     std::string_view target, bool met) {
+void Report::Checked(std::string_view what, std::string_view value, std::string_view compared, std::string_view target,
+                     bool met) {
   if (!met) ++failures_;
-  Row(what, value, compared, Text("%s  target %.*s", met ? "PASS" : "FAIL", static_cast<int>(target.size()),
-                                   target.data()));
+  Row(what, value, compared,
+      Text("%s  target %.*s", met ? "PASS" : "FAIL", static_cast<int>(target.size()), target.data()));
 }
 
 }  // namespace bench

@@ -60,8 +60,9 @@ Control* Child(const QWidget& form, const char* name) {
 class Window {
  public:
   explicit Window(const QString& gameFolder)
-      : form_(gameFolder, [] { Fail("the window asked to end the program"); },
-              [](QWidget*, const QString&) -> QString { Fail("the game did not load"); }) {}
+      : form_(
+            gameFolder, [] { Fail("the window asked to end the program"); },
+            [](QWidget*, const QString&) -> QString { Fail("the game did not load"); }) {}
 
   // Shows the window and handles its events until the status reads READY.
   void StartToReady() {
@@ -164,9 +165,9 @@ void MeasureSearch(Report& report, const QString& gameFolder) {
                 Text("%.1f us/hit", smallTime * 1e6 / kSmallLimit));
   report.Checked(Text("search: all boxes empty, limit %d", kLargeLimit), Text("%.1f ms", Milliseconds(largeTime)),
                  Text("%.1f us/hit", largeTime * 1e6 / kLargeLimit), "<= 500 ms", largeTime <= kLargeSearchSeconds);
-  report.Checked(Text("  limit %d against limit %d", kLargeLimit, kSmallLimit),
-                 Text("%.1f x", largeTime / smallTime), Text("hits %.1f x", double(kLargeLimit) / kSmallLimit),
-                 "<= 40 x", largeTime <= kLargeToSmallRatio * smallTime);
+  report.Checked(Text("  limit %d against limit %d", kLargeLimit, kSmallLimit), Text("%.1f x", largeTime / smallTime),
+                 Text("hits %.1f x", double(kLargeLimit) / kSmallLimit), "<= 40 x",
+                 largeTime <= kLargeToSmallRatio * smallTime);
 }
 
 int StartOnce(const QString& gameFolder) {

@@ -19,7 +19,8 @@ inline std::int32_t Int32At(std::span<const gamedata::Byte> bytes, std::size_t o
 }
 
 inline void PutInt32At(std::span<gamedata::Byte> bytes, std::size_t offset, std::int32_t value) {
-  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<gamedata::Byte>(static_cast<std::uint32_t>(value) >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes[offset + i] = static_cast<gamedata::Byte>(static_cast<std::uint32_t>(value) >> (8 * i));
 }
 
 // Takes byte runs off the front of an input: each is announced by its length,

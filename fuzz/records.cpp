@@ -2,13 +2,14 @@
 // every field from its own offset, encoding gives back the decoded bytes
 // exactly, and a name never runs past 50 bytes or its first NUL.
 
+#include "gamedata/records.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
 
 #include "fuzz_input.h"
 #include "fuzz_target.h"
-#include "gamedata/records.h"
 
 namespace {
 

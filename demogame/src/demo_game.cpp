@@ -27,7 +27,9 @@ class Random {
   int Between(int low, int high) { return low + Below(high - low + 1); }
   bool Chance(int percent) { return Below(100) < percent; }
   template <class T, std::size_t N>
-  const T& Pick(const std::array<T, N>& items) { return items[static_cast<std::size_t>(Below(N))]; }
+  const T& Pick(const std::array<T, N>& items) {
+    return items[static_cast<std::size_t>(Below(N))];
+  }
 
  private:
   std::uint64_t state_;
@@ -36,13 +38,32 @@ class Random {
 // Syllables for invented names; the Windows-1252 bytes give some accented ones.
 constexpr std::array<std::string_view, 24> kStarts = {"Bra", "Kel", "Mor", "Tav", "Lin", "Dro", "Fen", "Gar",
                                                       "Hol", "Jas", "Qui", "Ros", "Sel", "Tor", "Val", "Wen",
-                                                      "Zar", "Cor", "Ny", "Pel", "Ul", "Ix", "Ob", "Ed"};
-constexpr std::array<std::string_view, 20> kMiddles = {"a", "e", "i", "o", "u", "ar", "en", "il", "or", "an",
-                                                       "\xE9", "\xF8", "\xE1", "\xFC", "\xF1", "\x9A" "a",
-                                                       "\xE7" "o", "el", "ri", "ou"};
-constexpr std::array<std::string_view, 18> kEnds = {"n", "ck", "s", "th", "ra", "do", "ley", "mir", "son",
-                                                    "vik", "tz", "lo", "rin", "ver", "wick", "by", "ton", "ez"};
-constexpr std::array<std::string_view, 10> kClubSuffixes = {"Rovers", "Town", "United", "Athletic", "City",
+                                                      "Zar", "Cor", "Ny",  "Pel", "Ul",  "Ix",  "Ob",  "Ed"};
+constexpr std::array<std::string_view, 20> kMiddles = {"a",
+                                                       "e",
+                                                       "i",
+                                                       "o",
+                                                       "u",
+                                                       "ar",
+                                                       "en",
+                                                       "il",
+                                                       "or",
+                                                       "an",
+                                                       "\xE9",
+                                                       "\xF8",
+                                                       "\xE1",
+                                                       "\xFC",
+                                                       "\xF1",
+                                                       "\x9A"
+                                                       "a",
+                                                       "\xE7"
+                                                       "o",
+                                                       "el",
+                                                       "ri",
+                                                       "ou"};
+constexpr std::array<std::string_view, 18> kEnds = {"n",   "ck", "s",  "th",  "ra",  "do",   "ley", "mir", "son",
+                                                    "vik", "tz", "lo", "rin", "ver", "wick", "by",  "ton", "ez"};
+constexpr std::array<std::string_view, 10> kClubSuffixes = {"Rovers",    "Town",   "United",  "Athletic", "City",
                                                             "Wanderers", "Albion", "Rangers", "Harriers", "FC"};
 
 std::string InventName(Random& random, bool plain) {
@@ -164,8 +185,7 @@ gamedata::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const
   }
   for (int i = 0; i < o.staffAfterMarker; ++i) {
     const int index = o.players + i;
-    auto record = gamedata::EncodeStaffRecord(
-        MakeStaff(random, index, o.namesPerFile, random.Below(realClubs), false));
+    auto record = gamedata::EncodeStaffRecord(MakeStaff(random, index, o.namesPerFile, random.Below(realClubs), false));
     // The first record behind the players begins with the end marker.
     if (i == 0) std::copy(gamedata::kStaffEndMarker.begin(), gamedata::kStaffEndMarker.end(), record.begin());
     Append(staff, record);

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << "Demo game written to " << folder << "/data: " << summary->clubs << " clubs, " << summary->players
-            << " players (" << summary->squadPlayers << " in squads), " << summary->staffRecords
-            << " staff records, " << summary->namesPerFile << " names per name file.\n";
+            << " players (" << summary->squadPlayers << " in squads), " << summary->staffRecords << " staff records, "
+            << summary->namesPerFile << " names per name file.\n";
   return 0;
 }

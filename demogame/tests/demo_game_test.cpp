@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "demogame/demo_game.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
-#include "demogame/demo_game.h"
 #include "gamedata/records.h"
 #include "testsupport/test_support.h"
 

@@ -26,8 +26,8 @@ Result<PatchEntry> ReadPatchEntry(RandomAccessFile& file, std::int64_t& position
   auto length = file.Length();
   if (!length) return length.error();
   if (position < 0 || position > *length || *length - position < kPatchEntrySize) {
-    return FileError{file.Path(), "is damaged: its last entry is incomplete (the file is " +
-                                      std::to_string(*length) + " bytes long, entries are 170 bytes)"};
+    return FileError{file.Path(), "is damaged: its last entry is incomplete (the file is " + std::to_string(*length) +
+                                      " bytes long, entries are 170 bytes)"};
   }
   std::array<Byte, kPatchEntrySize> bytes{};
   if (auto read = file.ReadAt(position, bytes); !read) return read.error();

@@ -10,8 +10,8 @@ Result<std::int64_t> RecordOffset(RandomAccessFile& file, const RecordKind& kind
   auto length = file.Length();
   if (!length) return length.error();
   if (!HoldsRecord(*length, kind.stride, index)) {
-    return FileError{file.Path(), std::string(kind.name) + " " + std::to_string(index) +
-                                      " lies outside the file (" + std::to_string(*length) + " bytes long)"};
+    return FileError{file.Path(), std::string(kind.name) + " " + std::to_string(index) + " lies outside the file (" +
+                                      std::to_string(*length) + " bytes long)"};
   }
   return index * kind.stride;
 }
@@ -30,8 +30,7 @@ Status ReadRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t i
   return file.ReadAt(*offset, out);
 }
 
-Status WriteRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index,
-                   std::span<const Byte> bytes) {
+Status WriteRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index, std::span<const Byte> bytes) {
   auto offset = RecordOffset(file, kind, index);
   if (!offset) return offset.error();
   return file.WriteAt(*offset, bytes);

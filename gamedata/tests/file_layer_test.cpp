@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "testsupport/faulty_file_system.h"
 #include "gamedata/files/overlay_file_system.h"
 #include "gamedata/files/replace_file.h"
 #include "gamedata/records.h"
+#include "testsupport/faulty_file_system.h"
 #include "testsupport/test_support.h"
 
 namespace {
@@ -219,7 +218,7 @@ TEST(DiskFiles, SameFileGoesByTheFileWhereItExistsElseByThePath) {
       {folder.File("hard.rsp"), folder.DataFile("club.dat"), true},
       {folder.DataFile("staff.dat"), folder.DataFile("club.dat"), false},
       {folder.DataFile("CLUB.DAT"), folder.DataFile("club.dat"), foldsCase},
-      {folder.File("Patch.rsp"), folder.DataFile("club.dat"), false},     // one is missing
+      {folder.File("Patch.rsp"), folder.DataFile("club.dat"), false},      // one is missing
       {folder.File("gone/../Patch.rsp"), folder.File("Patch.rsp"), true},  // both missing: by the path
       {folder.File("Patch.rsp"), folder.File("Other.rsp"), false},
   };

@@ -8,9 +8,7 @@ namespace {
 using namespace gamedata;
 using testsupport::Bytes;
 
-StaffRecord RecordWithId(std::int32_t id, std::int32_t club) {
-  return testsupport::MakeStaff(id, 3, 4, 0, club);
-}
+StaffRecord RecordWithId(std::int32_t id, std::int32_t club) { return testsupport::MakeStaff(id, 3, 4, 0, club); }
 
 TEST(PatchFormat, TheTwoTransferExampleComesOutByteForByte) {
   const StaffRecord player815 = RecordWithId(815, 87);
@@ -24,7 +22,9 @@ TEST(PatchFormat, TheTwoTransferExampleComesOutByteForByte) {
 
   const Bytes& bytes = patch.Bytes();
   ASSERT_EQ(bytes.size(), 340u);
-  auto at = [&](std::size_t from, std::size_t count) { return Bytes(bytes.begin() + from, bytes.begin() + from + count); };
+  auto at = [&](std::size_t from, std::size_t count) {
+    return Bytes(bytes.begin() + from, bytes.begin() + from + count);
+  };
   EXPECT_EQ(at(0, 13), (Bytes{0x01, 0x2F, 0x03, 0, 0, 0x0C, 0, 0, 0, 0x57, 0, 0, 0}));
   EXPECT_EQ(at(13, 4), (Bytes{0x2F, 0x03, 0, 0}));
   EXPECT_EQ(at(70, 4), (Bytes{0x57, 0, 0, 0}));

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "gamedata/records.h"
 
+#include <gtest/gtest.h>
 #include <random>
 
-#include "gamedata/records.h"
 #include "testsupport/test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "gamedata/text1252.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,10 +51,14 @@ TEST(Text1252, KnownCharactersConvert) {
 }
 
 TEST(Text1252, UnmappableOrMalformedUtf8BecomesQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1252("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK character
-  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");               // cut sequence
-  EXPECT_EQ(Utf8ToCp1252("\xFF" "x"), "?x");
-  EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");     // emoji
+  EXPECT_EQ(Utf8ToCp1252("a\xE4\xB8\xAD"
+                         "b"),
+            "a?b");                        // a CJK character
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");  // cut sequence
+  EXPECT_EQ(Utf8ToCp1252("\xFF"
+                         "x"),
+            "?x");
+  EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");  // emoji
 }
 
 TEST(Text1252, ExactConversionRefusesWhatTheCodePageCannotHold) {
@@ -67,7 +71,10 @@ TEST(Text1252, ExactConversionRefusesWhatTheCodePageCannotHold) {
       {"plain", "Eastwick Town", "Eastwick Town"},
       {"a question mark of its own", "Who?", "Who?"},
       {"accents and the euro sign", "M\xC3\xBCnster \xE2\x82\xAC", "M\xFCnster \x80"},
-      {"a letter outside the code page", "\xC5\x81\xC3\xB3" "d\xC5\xBA", std::nullopt},  // Łódź
+      {"a letter outside the code page",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       std::nullopt},  // Łódź
       {"an emoji", "\xF0\x9F\x98\x80", std::nullopt},
       {"Windows-1252 bytes, not UTF-8", "M\xFCnster", std::nullopt},
       {"a cut sequence", "Caf\xC3", std::nullopt},
@@ -86,24 +93,39 @@ TEST(Text1252, OverlongSurrogateAndOutOfRangeFormsBecomeQuestionMarks) {
     std::string cp1252;
   };
   const std::vector<Case> cases = {
-      {"overlong NUL", std::string("a\xC0\x80" "b"), "a??b"},
+      {"overlong NUL",
+       std::string("a\xC0\x80"
+                   "b"),
+       "a??b"},
       {"overlong i", "\xC1\xA9", "??"},
       {"overlong slash in three bytes", "\xE0\x80\xAF", "???"},
       {"overlong e acute in three bytes", "\xE0\x83\xA9", "???"},
       {"overlong euro sign in four bytes", "\xF0\x82\x82\xAC", "????"},
       {"high surrogate", "\xED\xA0\x80", "???"},
-      {"low surrogate", "\xED\xBF\xBF" "x", "???x"},
+      {"low surrogate",
+       "\xED\xBF\xBF"
+       "x",
+       "???x"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
       {"lead byte F5", "\xF5\x80\x80\x80", "????"},
-      {"lone continuation byte", "\x80" "a", "?a"},
-      {"cut three-byte sequence", "\xE2\x82" "a", "?a"},
+      {"lone continuation byte",
+       "\x80"
+       "a",
+       "?a"},
+      {"cut three-byte sequence",
+       "\xE2\x82"
+       "a",
+       "?a"},
       // The smallest forms that are well-formed still decode.
       {"U+0080, the first two-byte form", "\xC2\x80", "?"},
       {"U+00A0 no-break space", "\xC2\xA0", "\xA0"},
       {"U+0800, the first three-byte form", "\xE0\xA0\x80", "?"},
       {"U+D7FF, the last before the surrogates", "\xED\x9F\xBF", "?"},
       {"U+2122 trade mark sign", "\xE2\x84\xA2", "\x99"},
-      {"U+10FFFF, the last code point", "\xF4\x8F\xBF\xBF" "z", "?z"},
+      {"U+10FFFF, the last code point",
+       "\xF4\x8F\xBF\xBF"
+       "z",
+       "?z"},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.what;
 }

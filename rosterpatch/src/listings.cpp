@@ -31,7 +31,8 @@ int ListClubs(const Arguments& arguments, std::ostream& out, std::ostream& err) 
   const auto db = LoadGameOf(arguments, err);
   if (!db) return kNothingDone;
   std::vector<std::vector<std::string>> rows;
-  for (auto row = maker::NextMatchingClubRow(*db, *text, 0); row; row = maker::NextMatchingClubRow(*db, *text, *row + 1)) {
+  for (auto row = maker::NextMatchingClubRow(*db, *text, 0); row;
+       row = maker::NextMatchingClubRow(*db, *text, *row + 1)) {
     rows.push_back({std::to_string(*row), gamedata::Cp1252ToUtf8(ShownClubName(db->ClubRowText(*row))),
                     SquadCount(db->Clubs[static_cast<std::size_t>(*row)])});
   }

@@ -67,8 +67,8 @@ int MakePatch(const Arguments& arguments, std::ostream& out, std::ostream& err) 
   }
   maker::TransferList list;
   for (const auto& transfer : transfers) list.Add(*db, transfer.staff, transfer.club);
-  const auto problem = maker::WritePatch(gamedata::DiskFileSystem(), GameFolder(arguments), arguments.file,
-                                         list.Entries(), *db);
+  const auto problem =
+      maker::WritePatch(gamedata::DiskFileSystem(), GameFolder(arguments), arguments.file, list.Entries(), *db);
   if (problem) return NotWritten(maker::PatchNotWrittenText(arguments.file, *problem), err);
   out << "make: " << list.Count() << (list.Count() == 1 ? " transfer" : " transfers") << " written to "
       << arguments.file << ".\n";

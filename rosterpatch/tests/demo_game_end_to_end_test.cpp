@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "demogame/demo_game.h"
@@ -36,8 +35,8 @@ struct DemoGame {
   // the player's record with his new club. Gives the records written.
   std::vector<gamedata::StaffRecord> WritePatch(const std::vector<gamedata::PatchHeader>& transfers) {
     std::vector<gamedata::StaffRecord> records;
-    auto patch = std::move(*gamedata::DiskFileSystem().Open(gamedata::JoinPath(folder, "Patch.rsp"),
-                                                            gamedata::OpenMode::CreateTruncate));
+    auto patch = std::move(
+        *gamedata::DiskFileSystem().Open(gamedata::JoinPath(folder, "Patch.rsp"), gamedata::OpenMode::CreateTruncate));
     std::int64_t position = 0;
     for (const auto& header : transfers) {
       auto record = *gamedata::ReadStaffRecord(*staff, header.StaffIndex);

@@ -23,8 +23,8 @@ testsupport::GameFiles AccentedLeague() {
   game.firstNames = {"Unread0", "Unread1", "Tom", "Jos\xE9", "Anna", "Last"};
   game.secondNames = {"Hale", "Dawson", "\xC9lison", "Sondberg", "Last"};
   game.commonNames = {"", "Z\xFCri", "Last"};
-  game.clubs = {MakeClub("Northam Rovers", {0, 4}), MakeClub("Eastwick Town", {1}),
-                MakeClub("M\xFCnster 05", {2}),    MakeClub("Southgate Town" + std::string(38, ' '), {5}),
+  game.clubs = {MakeClub("Northam Rovers", {0, 4}),   MakeClub("Eastwick Town", {1}),
+                MakeClub("M\xFCnster 05", {2}),       MakeClub("Southgate Town" + std::string(38, ' '), {5}),
                 MakeClub(std::string("\0Hidden", 7)), MakeClub("Free Agents")};
   game.players = {MakeStaff(0, 2, 0, 0, 0),  MakeStaff(1, 3, 1, 1, 1), MakeStaff(2, 4, 2, 0, 2),
                   MakeStaff(3, 2, 3, 0, -1), MakeStaff(4, 3, 0, 0, 0), MakeStaff(5, 4, 1, 0, 3)};
@@ -82,13 +82,16 @@ TEST(RosterpatchPlayers, ListsWhatThePlayerSearchFinds) {
        "    4  Jos\xC3\xA9 Hale           Northam Rovers\n"
        "    5  Anna Dawson         Southgate Town\n"},
       // Exact and case-sensitive: "son" is in Dawson and Élison, not in Sondberg.
-      {"players --second son --tsv", "staff\tname\tclub\n1\tJos\xC3\xA9 'Z\xC3\xBCri' Dawson\tEastwick Town\n"
-                                     "2\tAnna \xC3\x89lison\tM\xC3\xBC" "nster 05\n5\tAnna Dawson\tSouthgate Town\n"},
+      {"players --second son --tsv",
+       "staff\tname\tclub\n1\tJos\xC3\xA9 'Z\xC3\xBCri' Dawson\tEastwick Town\n"
+       "2\tAnna \xC3\x89lison\tM\xC3\xBC"
+       "nster 05\n5\tAnna Dawson\tSouthgate Town\n"},
       {"players --first 'Jos\xC3\xA9' --second Hale --tsv", "staff\tname\tclub\n4\tJos\xC3\xA9 Hale\tNortham Rovers\n"},
       {"players --common 'Z\xC3\xBC' --tsv", "staff\tname\tclub\n1\tJos\xC3\xA9 'Z\xC3\xBCri' Dawson\tEastwick Town\n"},
       {"players --first jos --tsv", "staff\tname\tclub\n"},
-      {"players --first '' --limit 2 --tsv", "staff\tname\tclub\n0\tTom Hale\tNortham Rovers\n"
-                                             "1\tJos\xC3\xA9 'Z\xC3\xBCri' Dawson\tEastwick Town\n"},
+      {"players --first '' --limit 2 --tsv",
+       "staff\tname\tclub\n0\tTom Hale\tNortham Rovers\n"
+       "1\tJos\xC3\xA9 'Z\xC3\xBCri' Dawson\tEastwick Town\n"},
       // The club as the maker holds it: the no-team club is "No Team", its
       // stored name finds nobody; the blanks that fill a name count.
       {"players --club 'No Team' --tsv", "staff\tname\tclub\n3\tTom Sondberg\tNo Team\n"},
@@ -105,8 +108,11 @@ TEST(RosterpatchListings, RefuseWhatTheGameCannotHoldAndAMissingGame) {
     int exitCode;
     std::string err;
   } cases[] = {
-      {"clubs '\xC5\x81\xC3\xB3" "d\xC5\xBA'", 64,
-       "rosterpatch: the text \"?\xC3\xB3" "d?\" is not UTF-8 text or holds a character (shown as ?) that "
+      {"clubs '\xC5\x81\xC3\xB3"
+       "d\xC5\xBA'",
+       64,
+       "rosterpatch: the text \"?\xC3\xB3"
+       "d?\" is not UTF-8 text or holds a character (shown as ?) that "
        "Windows-1252, the game's code page, lacks\n"},
       {"players --club '\xE2\x98\x83'", 64,
        "rosterpatch: the text of --club \"?\" is not UTF-8 text or holds a character (shown as ?) that "

@@ -36,12 +36,12 @@ TEST(RosterpatchMake, WritesTheSamePatchAsTheMakersWindowLogic) {
     bool byName;
   };
   const Move moves[] = {
-      {first, 5, true},          // a squad player...
-      {noClub, 7, false},        // a player with no club
-      {first, 9, false},         // ...moved on: two entries with his final record
+      {first, 5, true},            // a squad player...
+      {noClub, 7, false},          // a player with no club
+      {first, 9, false},           // ...moved on: two entries with his final record
       {second, freeAgents, true},  // to the no-team club by its stored name...
-      {second, 2, false},        // ...and on, so he leaves its squad
-      {third, 2, false},         // to the club he is in
+      {second, 2, false},          // ...and on, so he leaves its squad
+      {third, 2, false},           // to the club he is in
   };
 
   // Every player is a found row, found row r being staff index r.
@@ -50,8 +50,7 @@ TEST(RosterpatchMake, WritesTheSamePatchAsTheMakersWindowLogic) {
   std::string csv = "\xEF\xBB\xBFStaff,Club\r\n";
   for (const auto& move : moves) {
     ASSERT_EQ(maker.AddTransfer(move.staff, move.club), CommandResult::Done);
-    const std::string club =
-        move.byName ? clubRows[static_cast<std::size_t>(move.club)] : std::to_string(move.club);
+    const std::string club = move.byName ? clubRows[static_cast<std::size_t>(move.club)] : std::to_string(move.club);
     moveArguments += " --move '" + std::to_string(move.staff) + ":" + club + "'";
     csv += std::to_string(move.staff) + ",\"" + club + "\"\r\n";
   }
@@ -134,7 +133,8 @@ TEST(RosterpatchMake, WritesNothingOnAnyError) {
     TempFolder folder;
     testsupport::WriteGame(folder.Path(), LeagueWithTwins());
     testsupport::WriteBytes(folder.File("Patch.rsp"), testsupport::Bytes(7, 0xAB));  // an older patch
-    if (!c.file.empty()) testsupport::WriteBytes(folder.File("bad.csv"), testsupport::Bytes(c.file.begin(), c.file.end()));
+    if (!c.file.empty())
+      testsupport::WriteBytes(folder.File("bad.csv"), testsupport::Bytes(c.file.begin(), c.file.end()));
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
     const ProgramRun run = RunInProcess(c.arguments, folder.Path());

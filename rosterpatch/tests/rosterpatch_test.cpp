@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "appliertest/patch_fixture.h"
 #include "program_runner.h"
@@ -101,8 +100,9 @@ TEST(RosterpatchCheckAndApply, AMissingGameFolderDoesNothingAndCreatesNothing) {
   for (const char* command : {"check", "apply"}) {
     const ProgramRun run = RunInProcess(std::string(command) + " Patch.rsp --game game", folder.Path());
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.err, "Patch not applied\ngame/data: is no folder: the game's files are expected there\n"
-                       "The patch was not applied; nothing was changed.\n");
+    EXPECT_EQ(run.err,
+              "Patch not applied\ngame/data: is no folder: the game's files are expected there\n"
+              "The patch was not applied; nothing was changed.\n");
     EXPECT_FALSE(std::filesystem::exists(folder.File("game")));
   }
 }
@@ -110,9 +110,8 @@ TEST(RosterpatchCheckAndApply, AMissingGameFolderDoesNothingAndCreatesNothing) {
 TEST(RosterpatchCheck, TellsWhatEachEntryWouldDoInTheCurrentFolder) {
   TempFolder folder;
   testsupport::WriteGame(folder.Path(), appliertest::MakeGame({{0, 1, 2}, {3, 4}}));
-  testsupport::WriteBytes(folder.File("Patch.rsp"),
-                          PatchBytes({Entry(1, 0, 1), Entry(5, 0, 1), Entry(3, -3, 1), Entry(7, -3, 0),
-                                      Entry(1, 1, 0, 0)}));
+  testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1), Entry(5, 0, 1), Entry(3, -3, 1),
+                                                                Entry(7, -3, 0), Entry(1, 1, 0, 0)}));
   const ProgramRun run = RunInProcess("check Patch.rsp", folder.Path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "");
@@ -121,11 +120,11 @@ TEST(RosterpatchCheck, TellsWhatEachEntryWouldDoInTheCurrentFolder) {
             "entry 2: passed over, showing \"Can not execute\":\n" +
                 Indented(applier::NotInSquadMessage(5)) +
                 "entry 3: passed over without a message: club 1 already lists player 3\n"
-            "entry 4: moves player 7 (no old club) to club 0 slot 1\n"
-            "entry 5: stops the run, showing \"Wrong Version!\":\n" +
+                "entry 4: moves player 7 (no old club) to club 0 slot 1\n"
+                "entry 5: stops the run, showing \"Wrong Version!\":\n" +
                 Indented(applier::VersionMessage(4)) +
                 "check: 2 carried out, 2 passed over, then stopped at an entry of another version; no file was "
-            "changed.\n");
+                "changed.\n");
 }
 
 TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
@@ -134,8 +133,7 @@ TEST(RosterpatchShow, ListsEntriesWithNamesInUtf8) {
   game.firstNames = {"Ann", "Jos\xE9"};
   game.clubs[1] = testsupport::MakeClub("M\xFCnster   ", {3, 4});
   testsupport::WriteGame(folder.Path(), game);
-  testsupport::WriteBytes(folder.File("Patch.rsp"),
-                          PatchBytes({Entry(1, 0, 1), Entry(0, -3, 7), Entry(5, 1, 0, 2)}));
+  testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1), Entry(0, -3, 7), Entry(5, 1, 0, 2)}));
 
   const ProgramRun plain = RunInProcess("show Patch.rsp", folder.Path());
   EXPECT_EQ(plain.exitCode, 0);

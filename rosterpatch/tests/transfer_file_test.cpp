@@ -56,26 +56,40 @@ TEST(TransferFile, EveryLineThatIsNoTransferIsToldByItsNumber) {
     std::vector<std::string> problems;
   };
   const Case cases[] = {
-      {"semicolons", "1,2\n815;Eastwick Town\n",
+      {"semicolons",
+       "1,2\n815;Eastwick Town\n",
        {"f line 2: a transfer is written STAFF,CLUB (or with a tab between), but \"815;Eastwick Town\" has 1 field"}},
-      {"three fields", "1,2,3\n",
+      {"three fields",
+       "1,2,3\n",
        {"f line 1: a transfer is written STAFF,CLUB (or with a tab between), but \"1,2,3\" has 3 fields"}},
-      {"an open quote", "\"open,3\n",
+      {"an open quote",
+       "\"open,3\n",
        {"f line 1: a quoted field has no closing quote, or text follows its closing quote"}},
-      {"text behind a closing quote", "1,\"a\"b\n",
+      {"text behind a closing quote",
+       "1,\"a\"b\n",
        {"f line 1: a quoted field has no closing quote, or text follows its closing quote"}},
-      {"only the first line can be a header", "1,2\nStaff,Club\n-5,3\n",
+      {"only the first line can be a header",
+       "1,2\nStaff,Club\n-5,3\n",
        {"f line 2: the staff index \"Staff\" is not a whole number of 0 or more",
         "f line 3: the staff index \"-5\" is not a whole number of 0 or more"}},
-      {"no club", "1,2\n5,\n",
+      {"no club",
+       "1,2\n5,\n",
        {"f line 2: a transfer is written STAFF,CLUB (or with a tab between), but \"5,\" has 1 field"}},
-      {"a name Windows-1252 cannot hold", "5,\xC5\x81\xC3\xB3" "d\xC5\xBA\n",
-       {"f line 1: the club name \"?\xC3\xB3" "d?\" is not UTF-8 text or holds a character (shown as ?) that "
+      {"a name Windows-1252 cannot hold",
+       "5,\xC5\x81\xC3\xB3"
+       "d\xC5\xBA\n",
+       {"f line 1: the club name \"?\xC3\xB3"
+        "d?\" is not UTF-8 text or holds a character (shown as ?) that "
         "Windows-1252, the game's code page, lacks"}},
-      {"a Windows-1252 file", "5,M\xFCnster\n",
+      {"a Windows-1252 file",
+       "5,M\xFCnster\n",
        {"f line 1: the club name \"M?nster\" is not UTF-8 text or holds a character (shown as ?) that Windows-1252, "
         "the game's code page, lacks"}},
-      {"UTF-16", std::string("\xFF\xFE" "5\0,\0" "3\0", 8),
+      {"UTF-16",
+       std::string("\xFF\xFE"
+                   "5\0,\0"
+                   "3\0",
+                   8),
        {"f: is UTF-16 text; save it as UTF-8 (a spreadsheet's \"CSV UTF-8\")"}},
   };
   for (const auto& c : cases) {

@@ -24,7 +24,8 @@ class FaultyFile final : public gamedata::RandomAccessFile {
     if (owner_.shortRead_ == n) {
       const auto half = std::span(out).first(out.size() / 2);
       if (auto read = inner_->ReadAt(offset, half); !read) return read;
-      return FileError{Path(), "ends too early: the read at byte " + std::to_string(offset) + " came back short (injected)"};
+      return FileError{Path(),
+                       "ends too early: the read at byte " + std::to_string(offset) + " came back short (injected)"};
     }
     return inner_->ReadAt(offset, out);
   }

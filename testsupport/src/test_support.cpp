@@ -85,8 +85,8 @@ Bytes ClubFileBytes(const std::vector<gamedata::ClubRecord>& clubs) {
   return bytes;
 }
 
-gamedata::StaffRecord MakeStaff(std::int32_t staffId, std::int32_t first, std::int32_t second,
-                                std::int32_t common, std::int32_t club) {
+gamedata::StaffRecord MakeStaff(std::int32_t staffId, std::int32_t first, std::int32_t second, std::int32_t common,
+                                std::int32_t club) {
   gamedata::StaffRecord r;
   r.StaffId = staffId;
   r.FirstNameIndex = first;

@@ -42,12 +42,10 @@ QString FileListBox::SelectedName() const {
   return selected.isEmpty() ? QString() : selected.front()->text();
 }
 
-QItemSelectionModel::SelectionFlags FileListBox::selectionCommand(const QModelIndex& index,
-                                                                  const QEvent* event) const {
+QItemSelectionModel::SelectionFlags FileListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
   const auto flags = QListWidget::selectionCommand(index, event);
-  return flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)
-             ? QItemSelectionModel::NoUpdate
-             : flags;
+  return flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle) ? QItemSelectionModel::NoUpdate
+                                                                                         : flags;
 }
 
 }  // namespace windowkit

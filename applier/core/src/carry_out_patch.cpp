@@ -49,12 +49,12 @@ Result<RunFiles> OpenRunFiles(gamedata::FileSystem& fs, const std::string& patch
 
   const std::string dataFolder = gamedata::JoinPath(gameFolder, gamedata::kDataFolder);
   if (!fs.IsFolder(dataFolder)) return FileError{dataFolder, "is no folder: the game's files are expected there"};
-  auto club = OpenGameFile(fs, gamedata::DataFilePath(gameFolder, gamedata::kClubFile), gamedata::kClubStride,
-                           files.clubCount);
+  auto club =
+      OpenGameFile(fs, gamedata::DataFilePath(gameFolder, gamedata::kClubFile), gamedata::kClubStride, files.clubCount);
   if (!club) return club.error();
   files.club = std::move(*club);
-  auto staff = OpenGameFile(fs, gamedata::DataFilePath(gameFolder, gamedata::kStaffFile),
-                            gamedata::kStaffRecordSize, files.staffCount);
+  auto staff = OpenGameFile(fs, gamedata::DataFilePath(gameFolder, gamedata::kStaffFile), gamedata::kStaffRecordSize,
+                            files.staffCount);
   if (!staff) return staff.error();
   files.staff = std::move(*staff);
   return files;

@@ -34,8 +34,8 @@ Message StaffIdMismatchMessage() {
 Message IndexOutsideMessage(std::int64_t number, IndexRole role, std::int32_t index, std::int64_t records) {
   const char* what = role == IndexRole::OldClub ? "old club " : role == IndexRole::NewClub ? "new club " : "player ";
   const char* file = role == IndexRole::Staff ? "staff.dat" : "club.dat";
-  const std::string holds = records == 0 ? std::string(" holds no record.")
-                                         : " holds records 0 to " + Decimal(records - 1) + " only.";
+  const std::string holds =
+      records == 0 ? std::string(" holds no record.") : " holds records 0 to " + Decimal(records - 1) + " only.";
   return {"Entry " + Decimal(number) + " names " + what + Decimal(index) + "," + kLf + "but " + file + holds + kLf +
               "The entry was passed over; nothing was changed for it.",
           "Could not execute", MessageIcon::Information};
@@ -49,18 +49,18 @@ Message NotStartedMessage(const gamedata::FileError& error) {
 Message StoppedMessage(const gamedata::FileError& error, std::int64_t number, std::int64_t total,
                        std::int64_t carriedOut, const std::string& undoError) {
   const std::string entry = "entry " + Decimal(number);
-  const std::string fate = undoError.empty()
-                               ? "Entry " + Decimal(number) + " changed nothing; the entries after it were not tried."
-                               : "Entry " + Decimal(number) + " is only partly carried out, as undoing it failed:" +
-                                     kLf + undoError;
+  const std::string fate =
+      undoError.empty()
+          ? "Entry " + Decimal(number) + " changed nothing; the entries after it were not tried."
+          : "Entry " + Decimal(number) + " is only partly carried out, as undoing it failed:" + kLf + undoError;
   return {error.Describe() + kLf + "The patch stopped at " + entry + " of " + Decimal(total) + "." + kLf +
               "Entries carried out before it: " + Decimal(carriedOut) + "." + kLf + fate,
           "Patch stopped", MessageIcon::Exclamation};
 }
 
 Message NotSavedMessage(const gamedata::FileError& error, std::int64_t carriedOut, std::int64_t total) {
-  return {error.Describe() + kLf + "Entries carried out: " + Decimal(carriedOut) + " of " + Decimal(total) + "." +
-              kLf + "The game files may not hold all of them: check them before playing.",
+  return {error.Describe() + kLf + "Entries carried out: " + Decimal(carriedOut) + " of " + Decimal(total) + "." + kLf +
+              "The game files may not hold all of them: check them before playing.",
           "Patch stopped", MessageIcon::Exclamation};
 }
 

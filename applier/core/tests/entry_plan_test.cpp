@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "applier/entry_plan.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <vector>
-
-#include "applier/entry_plan.h"
 
 namespace {
 
@@ -79,28 +78,67 @@ Squad With(Squad squad, std::size_t slot, std::int32_t value) {
   return squad;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, PlanEntryCases,
-    ::testing::Values(
-        Case{.name = "moves", .oldSquad = Squad{0, 7, 2}, .newSquad = {3, -1, 4}, .fate = EntryFate::Moved,
-             .oldSlot = 1, .newSlot = 1, .oldAfter = Squad{0, -1, 2}, .newAfter = Squad{3, 7, 4}},
-        Case{.name = "from_no_club", .oldSquad = std::nullopt, .newSquad = {3}, .fate = EntryFate::Moved,
-             .newSlot = 1, .newAfter = Squad{3, 7}},
-        Case{.name = "not_in_old_squad", .oldSquad = Squad{0, 2}, .newSquad = {3}, .fate = EntryFate::NotInOldSquad},
-        Case{.name = "old_slot_beyond_50_is_not_looked_at", .oldSquad = With(Taken(51), 55, 7), .newSquad = {3},
-             .fate = EntryFate::NotInOldSquad},
-        Case{.name = "found_in_slot_50", .oldSquad = With(Taken(50), 50, 7), .newSquad = {3},
-             .fate = EntryFate::Moved, .oldSlot = 50, .newSlot = 1, .oldAfter = Taken(50)},
-        Case{.name = "already_listed", .oldSquad = Squad{7}, .newSquad = {3, 7}, .fate = EntryFate::AlreadyListed,
-             .oldSlot = 0},
-        Case{.name = "squad_full", .oldSquad = Squad{7}, .newSquad = Taken(51), .fate = EntryFate::SquadFull,
-             .oldSlot = 0},
-        Case{.name = "staff_id_differs", .oldSquad = Squad{7}, .newSquad = {3}, .foundStaffId = 8,
-             .fate = EntryFate::StaffIdMismatch, .oldSlot = 0, .newSlot = 1},
-        Case{.name = "same_club_own_slot", .newSquad = {0, 7, 2}, .sameClub = true, .fate = EntryFate::Moved,
-             .oldSlot = 1, .newSlot = 1, .newAfter = Squad{0, 7, 2}},
-        Case{.name = "same_club_lower_free_slot", .newSquad = {0, -1, 7}, .sameClub = true,
-             .fate = EntryFate::Moved, .oldSlot = 2, .newSlot = 1, .newAfter = Squad{0, 7}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, PlanEntryCases,
+                         ::testing::Values(Case{.name = "moves",
+                                                .oldSquad = Squad{0, 7, 2},
+                                                .newSquad = {3, -1, 4},
+                                                .fate = EntryFate::Moved,
+                                                .oldSlot = 1,
+                                                .newSlot = 1,
+                                                .oldAfter = Squad{0, -1, 2},
+                                                .newAfter = Squad{3, 7, 4}},
+                                           Case{.name = "from_no_club",
+                                                .oldSquad = std::nullopt,
+                                                .newSquad = {3},
+                                                .fate = EntryFate::Moved,
+                                                .newSlot = 1,
+                                                .newAfter = Squad{3, 7}},
+                                           Case{.name = "not_in_old_squad",
+                                                .oldSquad = Squad{0, 2},
+                                                .newSquad = {3},
+                                                .fate = EntryFate::NotInOldSquad},
+                                           Case{.name = "old_slot_beyond_50_is_not_looked_at",
+                                                .oldSquad = With(Taken(51), 55, 7),
+                                                .newSquad = {3},
+                                                .fate = EntryFate::NotInOldSquad},
+                                           Case{.name = "found_in_slot_50",
+                                                .oldSquad = With(Taken(50), 50, 7),
+                                                .newSquad = {3},
+                                                .fate = EntryFate::Moved,
+                                                .oldSlot = 50,
+                                                .newSlot = 1,
+                                                .oldAfter = Taken(50)},
+                                           Case{.name = "already_listed",
+                                                .oldSquad = Squad{7},
+                                                .newSquad = {3, 7},
+                                                .fate = EntryFate::AlreadyListed,
+                                                .oldSlot = 0},
+                                           Case{.name = "squad_full",
+                                                .oldSquad = Squad{7},
+                                                .newSquad = Taken(51),
+                                                .fate = EntryFate::SquadFull,
+                                                .oldSlot = 0},
+                                           Case{.name = "staff_id_differs",
+                                                .oldSquad = Squad{7},
+                                                .newSquad = {3},
+                                                .foundStaffId = 8,
+                                                .fate = EntryFate::StaffIdMismatch,
+                                                .oldSlot = 0,
+                                                .newSlot = 1},
+                                           Case{.name = "same_club_own_slot",
+                                                .newSquad = {0, 7, 2},
+                                                .sameClub = true,
+                                                .fate = EntryFate::Moved,
+                                                .oldSlot = 1,
+                                                .newSlot = 1,
+                                                .newAfter = Squad{0, 7, 2}},
+                                           Case{.name = "same_club_lower_free_slot",
+                                                .newSquad = {0, -1, 7},
+                                                .sameClub = true,
+                                                .fate = EntryFate::Moved,
+                                                .oldSlot = 2,
+                                                .newSlot = 1,
+                                                .newAfter = Squad{0, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/faulty_file_system.h"
 #include "appliertest/patch_fixture.h"
+#include "testsupport/faulty_file_system.h"
 
 namespace appliertest {
 namespace {
@@ -66,8 +66,11 @@ void ExpectNoTornRecord(const Bytes& actual, const Bytes& before, const Bytes& a
                         std::size_t size) {
   ASSERT_EQ(actual.size(), before.size());
   for (std::size_t offset = 0; offset + size <= actual.size(); offset += stride) {
-    const auto record = [&](const Bytes& bytes) { return Bytes(bytes.begin() + offset, bytes.begin() + offset + size); };
-    EXPECT_TRUE(record(actual) == record(before) || record(actual) == record(after)) << "torn record at byte " << offset;
+    const auto record = [&](const Bytes& bytes) {
+      return Bytes(bytes.begin() + offset, bytes.begin() + offset + size);
+    };
+    EXPECT_TRUE(record(actual) == record(before) || record(actual) == record(after))
+        << "torn record at byte " << offset;
   }
 }
 
@@ -77,8 +80,10 @@ void ExpectStoppedAt(const RunResult& run, std::size_t entry, int carriedOut) {
   const auto& message = run.messages.back();
   EXPECT_EQ(message.title, "Patch stopped");
   EXPECT_EQ(message.icon, applier::MessageIcon::Exclamation);
-  EXPECT_NE(message.text.find("(injected)\nThe patch stopped at entry " + std::to_string(entry) + " of 5.\n"
-                              "Entries carried out before it: " + std::to_string(carriedOut) + ".\n"),
+  EXPECT_NE(message.text.find("(injected)\nThe patch stopped at entry " + std::to_string(entry) +
+                              " of 5.\n"
+                              "Entries carried out before it: " +
+                              std::to_string(carriedOut) + ".\n"),
             std::string::npos)
       << message.text;
   EXPECT_EQ(run.reports.size(), entry - 1) << "no report for the entry that failed";

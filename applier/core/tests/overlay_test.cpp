@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "appliertest/patch_fixture.h"
 #include "gamedata/files/overlay_file_system.h"
 #include "testsupport/faulty_file_system.h"
-#include "appliertest/patch_fixture.h"
 
 namespace appliertest {
 namespace {
@@ -24,7 +24,11 @@ bool SameReports(const std::vector<applier::EntryReport>& a, const std::vector<a
 // with the files the real run leaves, and changes nothing on disk itself.
 TEST(DryRun, AgreesWithTheRealRunAndChangesNoFile) {
   const std::vector<std::vector<PatchEntry>> patches = {
-      {Entry(1, 0, 1), Entry(9, 0, 1), {{1, 3, 1, 0}, PatchRecord(4, 0)}, Entry(2, 0, 0), Entry(4, 7, 1),
+      {Entry(1, 0, 1),
+       Entry(9, 0, 1),
+       {{1, 3, 1, 0}, PatchRecord(4, 0)},
+       Entry(2, 0, 0),
+       Entry(4, 7, 1),
        Entry(3, 1, 0)},
       {Entry(1, 0, 1), Entry(1, 1, 0), Entry(2, 0, 1, 2), Entry(0, 0, 1)},
   };

@@ -35,7 +35,8 @@ testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& sq
 
 RunResult Apply(const std::string& folder, const std::string& name, gamedata::FileSystem& files) {
   RunResult result;
-  const applier::ShowMessage record = [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
+  const applier::ShowMessage record = [&](const std::string& text, const std::string& title,
+                                          applier::MessageIcon icon) {
     result.messages.push_back({text, title, icon});
   };
   result.outcome = applier::CarryOutPatch(
@@ -47,8 +48,8 @@ RunResult Apply(const std::string& folder, const std::string& name, gamedata::Fi
 std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile) {
   std::vector<std::vector<std::int32_t>> clubs;
   for (std::size_t offset = 0; offset + gamedata::kClubStride <= clubFile.size(); offset += gamedata::kClubStride) {
-    const auto record = gamedata::DecodeClubRecord(
-        std::span<const gamedata::Byte, gamedata::kClubRecordSize>(clubFile.data() + offset, gamedata::kClubRecordSize));
+    const auto record = gamedata::DecodeClubRecord(std::span<const gamedata::Byte, gamedata::kClubRecordSize>(
+        clubFile.data() + offset, gamedata::kClubRecordSize));
     clubs.emplace_back(record.SquadSlots.begin(), record.SquadSlots.begin() + gamedata::kSquadSlotsUsed);
   }
   return clubs;

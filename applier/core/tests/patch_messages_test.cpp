@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "applier/patch_messages.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 
-#include "testsupport/faulty_file_system.h"
 #include "appliertest/patch_fixture.h"
+#include "testsupport/faulty_file_system.h"
 
 namespace appliertest {
 namespace {
@@ -25,8 +24,7 @@ struct OutsideCase {
 TEST(IndexesOutsideTheFiles, RefusedByNameAndIndexWithNothingReadOrWritten) {
   const OutsideCase cases[] = {
       {"old club past the end", Entry(1, 2, 1), applier::IndexOutsideMessage(1, IndexRole::OldClub, 2, 2)},
-      {"largest old club", Entry(1, 2147483647, 1),
-       applier::IndexOutsideMessage(1, IndexRole::OldClub, 2147483647, 2)},
+      {"largest old club", Entry(1, 2147483647, 1), applier::IndexOutsideMessage(1, IndexRole::OldClub, 2147483647, 2)},
       {"negative new club", Entry(5, -3, -1), applier::IndexOutsideMessage(1, IndexRole::NewClub, -1, 2)},
       {"new club past the end", Entry(1, 0, 2), applier::IndexOutsideMessage(1, IndexRole::NewClub, 2, 2)},
       {"staff index past the end", Entry(11, -3, 1), applier::IndexOutsideMessage(1, IndexRole::Staff, 11, 11)},
@@ -83,10 +81,14 @@ TEST(RunsThatCannotStart, OneMessageNamingTheFileAndNothingChangedOrCreated) {
       {"missing staff.dat", [](TempFolder& f, auto&) { std::filesystem::remove(f.DataFile("staff.dat")); },
        "data/staff.dat", "does not exist"},
       {"read-only club.dat",
-       [](TempFolder& f, testsupport::FaultyFileSystem& fs) { fs.RefuseOpen(f.DataFile("club.dat"), OpenMode::ReadWrite); },
+       [](TempFolder& f, testsupport::FaultyFileSystem& fs) {
+         fs.RefuseOpen(f.DataFile("club.dat"), OpenMode::ReadWrite);
+       },
        "data/club.dat", "cannot be opened"},
       {"read-only staff.dat",
-       [](TempFolder& f, testsupport::FaultyFileSystem& fs) { fs.RefuseOpen(f.DataFile("staff.dat"), OpenMode::ReadWrite); },
+       [](TempFolder& f, testsupport::FaultyFileSystem& fs) {
+         fs.RefuseOpen(f.DataFile("staff.dat"), OpenMode::ReadWrite);
+       },
        "data/staff.dat", "cannot be opened"},
   };
   for (const auto& c : cases) {

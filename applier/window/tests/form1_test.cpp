@@ -1,6 +1,8 @@
 // Rosterstamp's window on small made-up game folders, with its message boxes
 // recorded instead of shown and its ending counted instead of carried out.
 
+#include "applierwindow/form1.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include <filesystem>
 
 #include "applier/game_folder.h"
-#include "applierwindow/form1.h"
 #include "appliertest/patch_fixture.h"
 #include "windowkit/game_folder_dialog.h"
 #include "windowkit/message_box.h"
@@ -17,9 +18,9 @@
 
 using appliertest::Entry;
 using appliertest::PatchRecord;
+using gamedata::MessageIcon;
 using gamedata::PatchEntry;
 using testsupport::Bytes;
-using gamedata::MessageIcon;
 using windowkit::ShownBox;
 using Squads = std::vector<std::vector<std::int32_t>>;
 
@@ -68,7 +69,8 @@ class OpenWindow {
  public:
   explicit OpenWindow(const std::string& folder, QStringList folderAnswers = {})
       : dialogs{std::move(folderAnswers), {}},
-        form(QString::fromStdString(folder), [this] { ++ends; }, dialogs.Chooser()) {
+        form(
+            QString::fromStdString(folder), [this] { ++ends; }, dialogs.Chooser()) {
     fileBox = form.findChild<QListWidget*>("FileBox");
     apply = form.findChild<QPushButton*>("cmdApply");
     form.show();
@@ -126,13 +128,12 @@ const std::vector<MessageCase>& MessageCases() {
        {Entry(1, 0, 1)},
        {Box(applier::SquadFullMessage(1))},
        false},
-      {"staff ids differ",
-       kSquads,
-       {WithRecordId(Entry(1, 0, 1), 7)},
-       {Box(applier::StaffIdMismatchMessage())},
-       false},
+      {"staff ids differ", kSquads, {WithRecordId(Entry(1, 0, 1), 7)}, {Box(applier::StaffIdMismatchMessage())}, false},
       {"version 0 first: ends", kSquads, {Entry(1, 0, 1, 0)}, {VersionBox(0)}, true},
-      {"version 2 after one entry: ends", kSquads, {Entry(1, 0, 1), Entry(2, 0, 2, 2), Entry(3, 0, 2)}, {VersionBox(1)},
+      {"version 2 after one entry: ends",
+       kSquads,
+       {Entry(1, 0, 1), Entry(2, 0, 2, 2), Entry(3, 0, 2)},
+       {VersionBox(1)},
        true},
   };
   return cases;
@@ -177,7 +178,8 @@ class Form1Test : public QObject {
   void noPatchFile_nothingToApply() {
     ProgramFolder folder;
     testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "notes.txt"), {1});
-    testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "Patch.rsp.bak"), appliertest::PatchBytes({Entry(1, 0, 1)}));
+    testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "Patch.rsp.bak"),
+                            appliertest::PatchBytes({Entry(1, 0, 1)}));
     std::filesystem::create_directory(gamedata::JoinPath(folder.Path(), "old.rsp"));
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
@@ -290,10 +292,10 @@ class Form1Test : public QObject {
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
     std::vector<applier::Message> expected;
-    applier::CarryOutPatch(folder.Path(), "P.rsp", [&](const std::string& text, const std::string& title,
-                                                        applier::MessageIcon icon) {
-      expected.push_back({text, title, icon});
-    });
+    applier::CarryOutPatch(folder.Path(), "P.rsp",
+                           [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
+                             expected.push_back({text, title, icon});
+                           });
     QCOMPARE(expected.size(), std::size_t{1});
 
     OpenWindow window(folder.Path());

@@ -11,10 +11,10 @@ namespace demogame {
 
 struct DemoGameOptions {
   std::uint64_t seed = 1;
-  int clubs = 48;             // club records, the last one standing for "no club"
-  int players = 1200;         // staff records before the end marker
-  int staffAfterMarker = 150; // staff records from the marker on (the marker's own included)
-  int namesPerFile = 400;     // entries in each name file
+  int clubs = 48;              // club records, the last one standing for "no club"
+  int players = 1200;          // staff records before the end marker
+  int staffAfterMarker = 150;  // staff records from the marker on (the marker's own included)
+  int namesPerFile = 400;      // entries in each name file
   int squadMin = 20;
   int squadMax = 30;
 };

@@ -71,8 +71,8 @@ class Disk final : public FileSystem {
     const auto handle = disk::OpenFile(path, mode, error);
     if (!handle) {
       if (error.missing) {
-        return FileError{path, mode == OpenMode::CreateTruncate ? "cannot be created: its folder does not exist"
-                                                                : "does not exist"};
+        return FileError{
+            path, mode == OpenMode::CreateTruncate ? "cannot be created: its folder does not exist" : "does not exist"};
       }
       const char* purpose = mode == OpenMode::Read        ? "reading"
                             : mode == OpenMode::ReadWrite ? "reading and writing"

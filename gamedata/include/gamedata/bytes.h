@@ -11,8 +11,7 @@ namespace gamedata {
 using Byte = std::uint8_t;
 
 inline std::int32_t GetInt32Le(std::span<const Byte> bytes, std::size_t offset) {
-  const auto value = static_cast<std::uint32_t>(bytes[offset]) |
-                     static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+  const auto value = static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
                      static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
                      static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
   return static_cast<std::int32_t>(value);

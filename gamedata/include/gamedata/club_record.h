@@ -23,9 +23,9 @@ inline constexpr std::size_t kSquadSlotsUsed = 51;
 inline constexpr std::int32_t kEmptySlot = -1;
 
 struct ClubRecord {
-  std::array<Byte, 4> Bytes0{};                    // offset 0
-  std::array<char, kClubNameWidth> ClubName{};     // offset 4: all 52 characters as stored
-  std::array<Byte, 159> Bytes56{};                 // offsets 56 to 214: the game's own fields
+  std::array<Byte, 4> Bytes0{};                            // offset 0
+  std::array<char, kClubNameWidth> ClubName{};             // offset 4: all 52 characters as stored
+  std::array<Byte, 159> Bytes56{};                         // offsets 56 to 214: the game's own fields
   std::array<std::int32_t, kSquadSlotCount> SquadSlots{};  // offset 215 + 4·s
 
   bool operator==(const ClubRecord&) const = default;

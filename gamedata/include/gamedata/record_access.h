@@ -28,8 +28,7 @@ Result<bool> HoldsRecord(RandomAccessFile& file, std::int64_t stride, std::int64
 // there. A record that does not lie wholly inside the file is an error naming
 // the file, and nothing is read or written.
 Status ReadRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index, std::span<Byte> out);
-Status WriteRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index,
-                   std::span<const Byte> bytes);
+Status WriteRecord(RandomAccessFile& file, const RecordKind& kind, std::int64_t index, std::span<const Byte> bytes);
 
 // Reads the first `Size` bytes of record `index` and hands them to `decode`.
 template <std::size_t Size, class Decode>

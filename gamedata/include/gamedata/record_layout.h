@@ -42,9 +42,7 @@ void Get(std::span<const Byte> bytes, std::size_t offset, std::array<Element, N>
 
 inline void Put(std::span<Byte> bytes, std::size_t offset, std::int32_t value) { PutInt32Le(bytes, offset, value); }
 inline void Put(std::span<Byte> bytes, std::size_t offset, std::uint8_t value) { bytes[offset] = value; }
-inline void Put(std::span<Byte> bytes, std::size_t offset, char value) {
-  bytes[offset] = static_cast<Byte>(value);
-}
+inline void Put(std::span<Byte> bytes, std::size_t offset, char value) { bytes[offset] = static_cast<Byte>(value); }
 template <class Element, std::size_t N>
 void Put(std::span<Byte> bytes, std::size_t offset, const std::array<Element, N>& values) {
   for (std::size_t i = 0; i < N; ++i) Put(bytes, offset + i * Width<Element>::value, values[i]);
@@ -73,8 +71,7 @@ template <class... Fields>
 constexpr bool FillsRecord(const std::tuple<Fields...>& fields, std::size_t size) {
   std::size_t next = 0;
   bool tiled = true;
-  std::apply([&](const auto&... field) { ((tiled = tiled && field.offset == next, next = field.end()), ...); },
-             fields);
+  std::apply([&](const auto&... field) { ((tiled = tiled && field.offset == next, next = field.end()), ...); }, fields);
   return tiled && next == size;
 }
 

@@ -24,8 +24,8 @@ struct StaffRecord {
   std::array<Byte, 13> Bytes36{};
   std::array<Byte, 4> Bytes49{};
   std::array<Byte, 4> Bytes53{};
-  std::int32_t ClubIndex = 0;        // offset 57: record of club.dat; negative means no club
-  std::array<char, 96> Text61{};     // offset 61: text the system does not interpret
+  std::int32_t ClubIndex = 0;     // offset 57: record of club.dat; negative means no club
+  std::array<char, 96> Text61{};  // offset 61: text the system does not interpret
 
   bool operator==(const StaffRecord&) const = default;
 };
@@ -44,8 +44,9 @@ inline constexpr RecordField kBytes49{"Bytes49", 49, &StaffRecord::Bytes49};
 inline constexpr RecordField kBytes53{"Bytes53", 53, &StaffRecord::Bytes53};
 inline constexpr RecordField kClubIndex{"ClubIndex", 57, &StaffRecord::ClubIndex};
 inline constexpr RecordField kText61{"Text61", 61, &StaffRecord::Text61};
-inline constexpr auto kFields = std::tuple{kStaffId, kFirstNameIndex, kSecondNameIndex, kCommonNameIndex,
-                                           kBytes16, kBytes26, kBytes36, kBytes49, kBytes53, kClubIndex, kText61};
+inline constexpr auto kFields =
+    std::tuple{kStaffId, kFirstNameIndex, kSecondNameIndex, kCommonNameIndex, kBytes16, kBytes26,
+               kBytes36, kBytes49,        kBytes53,         kClubIndex,       kText61};
 static_assert(FillsRecord(kFields, kStaffRecordSize));
 }  // namespace staff_layout
 

@@ -12,8 +12,7 @@ constexpr std::string_view kNotFoundTitle = "Not Found";
 
 }  // namespace
 
-std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText,
-                                                std::optional<std::int32_t> selectedRow) {
+std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow) {
   // While the load is still filling the club list there is nothing to search yet.
   if (!CanStart()) return std::nullopt;
   // The selected row itself is never tested again; the search never wraps round.

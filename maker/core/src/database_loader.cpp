@@ -45,10 +45,9 @@ gamedata::Result<NameTable> LoadNameTable(gamedata::RandomAccessFile& file, std:
   table.AppendEmpty(std::min(firstLoaded, bounds.tableBound + 1));
   const std::int64_t count = bounds.lastLoaded - firstLoaded + 1;
   if (count > 0) {
-    auto read = ReadRecordsInBlocks(file, firstLoaded, count, gamedata::kNameEntrySize,
-                                    [&table](std::span<const Byte> entry) {
-                                      table.Append(entry.first(gamedata::NameEntryLength(entry)));
-                                    });
+    auto read = ReadRecordsInBlocks(
+        file, firstLoaded, count, gamedata::kNameEntrySize,
+        [&table](std::span<const Byte> entry) { table.Append(entry.first(gamedata::NameEntryLength(entry))); });
     if (!read) return read.error();
   }
   table.AppendEmpty(bounds.tableBound + 1 - table.Size());
@@ -62,8 +61,7 @@ gamedata::Status LoadClubs(gamedata::RandomAccessFile& file, Database& db,
   const std::int64_t count = gamedata::ClubRecordCount(*length);
   if (count == 0) {
     return FileError{file.Path(), "holds no whole club record: it is " + std::to_string(*length) +
-                                      " bytes long and a club record takes " +
-                                      std::to_string(gamedata::kClubStride)};
+                                      " bytes long and a club record takes " + std::to_string(gamedata::kClubStride)};
   }
   if (count > kMostClubs) {
     return FileError{file.Path(), "holds " + std::to_string(count) + " club records, more than the " +

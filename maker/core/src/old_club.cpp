@@ -11,8 +11,8 @@ std::int32_t OldClubFor(const Database& db, std::span<const gamedata::PatchHeade
   // him before left him in the squad of NoTeamIndex.
   const bool movedThere =
       std::ranges::any_of(earlier, [&](const gamedata::PatchHeader& t) { return t.StaffIndex == staffIndex; });
-  const auto squad = std::span(db.Clubs[static_cast<std::size_t>(db.NoTeamIndex)].SquadSlots)
-                         .first(gamedata::kSquadSlotsUsed);
+  const auto squad =
+      std::span(db.Clubs[static_cast<std::size_t>(db.NoTeamIndex)].SquadSlots).first(gamedata::kSquadSlotsUsed);
   const bool listedThere = std::ranges::find(squad, staffIndex) != squad.end();
   // Without a leaving club the applier would add him to the new squad and
   // leave him in that one too.

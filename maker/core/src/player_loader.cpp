@@ -1,7 +1,6 @@
-#include <cstring>
-
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>

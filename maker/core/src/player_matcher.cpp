@@ -24,8 +24,7 @@ void PlayerMatcher::Use(const SearchCriteria& criteria) {
 
 bool PlayerMatcher::Matches(const SearchKeys& p) {
   const auto in = [](const NameTable& table) { return [&table](std::int32_t i) { return table[i]; }; };
-  return first_.MetBy(p.FirstNameIndex, in(db_.FirstNames)) &&
-         second_.MetBy(p.SecondNameIndex, in(db_.SecondNames)) &&
+  return first_.MetBy(p.FirstNameIndex, in(db_.FirstNames)) && second_.MetBy(p.SecondNameIndex, in(db_.SecondNames)) &&
          common_.MetBy(p.CommonNameIndex, in(db_.CommonNames)) &&
          club_.MetBy(p.ClubIndex, [this](std::int32_t c) { return db_.ClubName(c); });
 }

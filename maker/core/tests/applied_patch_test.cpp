@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
-#include "makertest/maker_fixture.h"
 #include "appliertest/patch_fixture.h"
+#include "makertest/maker_fixture.h"
 
 namespace {
 

@@ -22,9 +22,14 @@ TEST(ClubSearch, FindsTheNextMatchBelowTheSelectionIgnoringCase) {
   // Athletic (the last is "No Team" in memory, but its row keeps the stored name).
   LoadedGame game(LeagueGame());
   const ClubSearchCase cases[] = {
-      {std::nullopt, "town", 1}, {1, "town", 3}, {3, "town", std::nullopt},
+      {std::nullopt, "town", 1},
+      {1, "town", 3},
+      {3, "town", std::nullopt},
       {0, "NOR", 4},  // row 0 matches too but is never tested again
-      {4, "a", std::nullopt},    {2, "", 3},     {3, "", 4}, {4, "", std::nullopt},
+      {4, "a", std::nullopt},
+      {2, "", 3},
+      {3, "", 4},
+      {4, "", std::nullopt},
       {std::nullopt, "no team", std::nullopt},  // the in-memory name is not a row's text
       {std::nullopt, "n r", std::nullopt},      // blanks count like any other character
       {std::nullopt, "M R", 0},
@@ -52,8 +57,13 @@ TEST(ClubSearch, ARowThatShowsNoTextIsNeverFound) {
   league.clubs[4] = MakeClub(std::string("\0Norbury Athletic", 17));
   LoadedGame game(league);
   const ClubSearchCase cases[] = {
-      {std::nullopt, "", 0}, {1, "", 3}, {2, "", 3}, {3, "", std::nullopt}, {4, "", std::nullopt},
-      {std::nullopt, "westby", std::nullopt}, {0, "athletic", std::nullopt},
+      {std::nullopt, "", 0},
+      {1, "", 3},
+      {2, "", 3},
+      {3, "", std::nullopt},
+      {4, "", std::nullopt},
+      {std::nullopt, "westby", std::nullopt},
+      {0, "athletic", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\" below row " + (c.selected ? std::to_string(*c.selected) : "none"));
@@ -122,7 +132,7 @@ TEST(Squad, AFullSquadFillsAllFiftyOneEntries) {
 
 TEST(Squad, ValuesOutsideTheTablesNeverReadOutsideThem) {
   auto league = SquadGame({110, 0, 999999, 1, -7});  // 110 and 999999 lie beyond PlayerMax (110)
-  league.players[0].FirstNameIndex = 9999;             // outside FirstNames
+  league.players[0].FirstNameIndex = 9999;           // outside FirstNames
   league.players[1].SecondNameIndex = -2;
   LoadedGame game(league);
   ASSERT_EQ(game.maker.PlayerMax(), 110);  // Players[110] is the blank entry behind the marker
@@ -146,7 +156,8 @@ TEST(Squad, ATransferredPlayerStaysInHisOldSquad) {
 TEST(Squad, WithoutAClubRowNothingIsListed) {
   LoadedGame game(LeagueGame());
   ASSERT_EQ(game.maker.ShowSquad(0), CommandResult::Done);
-  for (const auto row : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{5}, std::optional<std::int32_t>{-1}}) {
+  for (const auto row :
+       {std::optional<std::int32_t>{}, std::optional<std::int32_t>{5}, std::optional<std::int32_t>{-1}}) {
     EXPECT_EQ(game.maker.ShowSquad(row), CommandResult::Failed);
   }
   EXPECT_EQ(game.window.messages.size(), 3u);

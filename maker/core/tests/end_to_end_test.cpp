@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 
 #include "demogame/demo_game.h"
@@ -71,8 +70,7 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouchedToTheByteAnd
   struct Expected {
     std::int32_t staff, oldClub, newClub, finalClub;
   };
-  const Expected entries[] = {
-      {squadPlayer, 0, 5, 9}, {freeAgent, -3, 7, 7}, {squadPlayer, 5, 9, 9}};
+  const Expected entries[] = {{squadPlayer, 0, 5, 9}, {freeAgent, -3, 7, 7}, {squadPlayer, 5, 9, 9}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
     const std::size_t at = 170 * i;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "makertest/maker_fixture.h"
 #include "testsupport/faulty_file_system.h"
@@ -43,8 +42,7 @@ TEST(Loading, NameTablesFollowTheBoundOfEachFile) {
       {690, 10, 9},  // B = 9.5 rounds to the even 10; slot 10 stays empty
       {630, 8, 8},   // B = 8.5 rounds to the even 8
       {240, 2, 2},   // the shortest first-names file that loads an entry
-      {90, 0, -1},
-      {119, 0, -1},
+      {90, 0, -1},  {119, 0, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("name files of " + std::to_string(c.length) + " bytes");
@@ -148,7 +146,7 @@ TEST(Loading, LastClubStandsForNoTeamInMemoryOnly) {
   const auto& noTeam = maker.Clubs()[4].ClubName;
   EXPECT_EQ(std::string(noTeam.begin(), noTeam.end()), "No Team" + std::string(45, ' '));
   EXPECT_EQ(window.clubRows, (std::vector<std::string>{"Northam Rovers", "Eastwick Town", "Westby United",
-                                                        "Southgate Town", "Norbury Athletic"}));
+                                                       "Southgate Town", "Norbury Athletic"}));
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(maker.Clubs()[k], game.clubs[k]);
 
   // Negative club indexes are held at NoTeamIndex; club 0 stays club 0.
@@ -163,11 +161,24 @@ TEST(Loading, StatusRunsFromFirstNamesToReady) {
   RecordingWindow window;
   maker::Maker maker(window);
   ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
-  const std::vector<std::string> expected = {
-      "folder " + folder.Path(),     "events", "busy", "red", "events",
-      "status LOADING FIRST NAMES",  "events", "status LOADING SECOND NAMES", "events",
-      "status LOADING COMMON NAMES", "events", "status LOADING CLUBS...",     "events",
-      "status LOADING PLAYERS...",   "events", "status READY",                "normal", "blue"};
+  const std::vector<std::string> expected = {"folder " + folder.Path(),
+                                             "events",
+                                             "busy",
+                                             "red",
+                                             "events",
+                                             "status LOADING FIRST NAMES",
+                                             "events",
+                                             "status LOADING SECOND NAMES",
+                                             "events",
+                                             "status LOADING COMMON NAMES",
+                                             "events",
+                                             "status LOADING CLUBS...",
+                                             "events",
+                                             "status LOADING PLAYERS...",
+                                             "events",
+                                             "status READY",
+                                             "normal",
+                                             "blue"};
   EXPECT_EQ(window.log, expected);
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Refused);  // the load happens once
@@ -176,16 +187,14 @@ TEST(Loading, StatusRunsFromFirstNamesToReady) {
 struct LoadFault {
   const char* what;
   std::function<void(const TempFolder&)> damage;
-  std::string path;     // below the game folder
-  std::string problem;  // part of the message
+  std::string path;         // below the game folder
+  std::string problem;      // part of the message
   bool unreadable = false;  // the file at `path` refuses to be opened
 };
 
 TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
   namespace fs = std::filesystem;
-  auto remove = [](std::string_view name) {
-    return [name](const TempFolder& f) { fs::remove(f.DataFile(name)); };
-  };
+  auto remove = [](std::string_view name) { return [name](const TempFolder& f) { fs::remove(f.DataFile(name)); }; };
   auto cut = [](std::string_view name, std::size_t length) {
     return [name, length](const TempFolder& f) {
       Bytes bytes = testsupport::ReadBytes(f.DataFile(name));
@@ -211,8 +220,8 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
       {"common names empty", cut(kCommonNamesFile, 0), "data/common_names.dat", "too short"},
       {"club.dat of 580 bytes", cut(kClubFile, 580), "data/club.dat", "no whole club record"},
       {"club.dat with 32768 clubs",
-       [](const TempFolder& f) { fs::resize_file(f.DataFile(kClubFile), 32768 * kClubStride); },
-       "data/club.dat", "32768 club records"},
+       [](const TempFolder& f) { fs::resize_file(f.DataFile(kClubFile), 32768 * kClubStride); }, "data/club.dat",
+       "32768 club records"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.what);

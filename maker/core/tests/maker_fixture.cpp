@@ -15,9 +15,9 @@ testsupport::GameFiles LeagueGame() {
   game.commonNames = {"", "Carlito", "Last"};
   game.clubs = {MakeClub("Northam Rovers", {0, 6}), MakeClub("Eastwick Town", {1, 7}), MakeClub("Westby United"),
                 MakeClub("Southgate Town"), MakeClub("Norbury Athletic")};
-  game.players = {MakeStaff(0, 2, 0, 0, 0),  MakeStaff(1, 3, 4, 1, 1), MakeStaff(2, 4, 1, 0, -1),
-                  MakeStaff(3, 5, 2, 0, 2),  MakeStaff(4, 2, 3, 0, 3), MakeStaff(5, 4, 0, 0, -5),
-                  MakeStaff(6, 5, 1, 0, 0),  MakeStaff(7, 2, 2, 0, 1), MakeStaff(8, 3, 4, 0, 2),
+  game.players = {MakeStaff(0, 2, 0, 0, 0), MakeStaff(1, 3, 4, 1, 1), MakeStaff(2, 4, 1, 0, -1),
+                  MakeStaff(3, 5, 2, 0, 2), MakeStaff(4, 2, 3, 0, 3), MakeStaff(5, 4, 0, 0, -5),
+                  MakeStaff(6, 5, 1, 0, 0), MakeStaff(7, 2, 2, 0, 1), MakeStaff(8, 3, 4, 0, 2),
                   MakeStaff(9, 4, 3, 0, 3)};
   return game;
 }

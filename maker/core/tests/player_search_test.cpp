@@ -53,8 +53,8 @@ TEST(PlayerSearch, RowsShowTheCommonNameInQuotesWhenThereIsOne) {
   ASSERT_EQ(game.maker.SearchPlayers("20"), CommandResult::Done);
   EXPECT_EQ(game.window.foundRows, (std::vector<std::string>{"Carlos 'Carlito' Ramos", "Carlos Ramos"}));
   // Status and a pause for events after "SEARCHING" and after each hit.
-  const std::vector<std::string> expected = {"busy",   "red",    "status SEARCHING", "events",
-                                             "events", "events", "blue",             "status READY", "normal"};
+  const std::vector<std::string> expected = {"busy",   "red",  "status SEARCHING", "events", "events",
+                                             "events", "blue", "status READY",     "normal"};
   EXPECT_EQ(game.window.log, expected);
 }
 
@@ -139,7 +139,8 @@ TEST(FoundPlayer, ShowsTheRowAndThePlayersCurrentClub) {
   // A transfer to the no-team club shows "No Team" with its blanks.
   ASSERT_EQ(maker.AddTransfer(0, 4), CommandResult::Done);
   EXPECT_EQ(maker.ShowFoundPlayer(0)->Club, "No Team" + std::string(45, ' '));
-  for (const auto row : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{1}, std::optional<std::int32_t>{-1}}) {
+  for (const auto row :
+       {std::optional<std::int32_t>{}, std::optional<std::int32_t>{1}, std::optional<std::int32_t>{-1}}) {
     EXPECT_FALSE(maker.ShowFoundPlayer(row));
   }
 }

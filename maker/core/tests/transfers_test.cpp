@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "makertest/maker_fixture.h"
 #include "testsupport/case_folding_file_system.h"
@@ -141,8 +140,7 @@ TEST(PatchFile, HoldsEveryTransferWithThePlayersRecordAsItIsNow) {
     Bytes expected = StaffBytesAt(staff, entries[i].staff);
     PutInt32Le(expected, staff_layout::kClubIndex.offset, entries[i].clubNow);
     const auto record = patch.begin() + static_cast<std::ptrdiff_t>(at + patch_layout::kRecordOffset);
-    EXPECT_EQ(Bytes(record, record + kStaffRecordSize), expected)
-        << "entry " << i;
+    EXPECT_EQ(Bytes(record, record + kStaffRecordSize), expected) << "entry " << i;
   }
   EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
 

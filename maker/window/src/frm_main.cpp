@@ -36,13 +36,13 @@ Control* Place(Control* control, const char* name, const windowkit::TwipScale& s
   return control;
 }
 
-QLineEdit* TextBox(QWidget* parent, const char* name, const windowkit::TwipScale& scale, Twips at,
-                   const char* toolTip, const char* text = "") {
+QLineEdit* TextBox(QWidget* parent, const char* name, const windowkit::TwipScale& scale, Twips at, const char* toolTip,
+                   const char* text = "") {
   return Place(new QLineEdit(text, parent), name, scale, at, toolTip);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const windowkit::TwipScale& scale,
-                    Twips at, const char* toolTip) {
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const windowkit::TwipScale& scale, Twips at,
+                    const char* toolTip) {
   auto* button = Place(new QPushButton(caption, parent), name, scale, at, toolTip);
   button->setAutoDefault(false);  // no button reacts to Enter
   return button;
@@ -64,8 +64,7 @@ ListBox* List(QWidget* parent, const char* name, const windowkit::TwipScale& sca
   return list;
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const windowkit::TwipScale& scale,
-                 Twips at) {
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const windowkit::TwipScale& scale, Twips at) {
   return Place(new QGroupBox(caption, parent), name, scale, at);
 }
 
@@ -144,13 +143,13 @@ void FrmMain::BuildControls() {
   txtSearchClub = TextBox(Frame1, "txtSearchClub", twips, {1440, 1350, 2925, 315},
                           "Find players whose club's name holds this text (case counts); empty finds all");
   Label(Frame1, "Label7", "Max # of hits:", twips, {120, 2100, 1215, 225});
-  txtMaxHits = TextBox(Frame1, "txtMaxHits", twips, {1440, 2070, 585, 285},
-                       "The most players that one search lists", "20");
+  txtMaxHits =
+      TextBox(Frame1, "txtMaxHits", twips, {1440, 2070, 585, 285}, "The most players that one search lists", "20");
   Command2 = Button(Frame1, "Command2", "Search", twips, {2160, 2070, 2175, 285},
                     "List the players who match every filled box");
   Label(Frame1, "Label2", "Hits:", twips, {120, 2490, 1215, 225});
   lstFound = List<windowkit::PacedListBox>(Frame1, "lstFound", twips, {750, 2460, 3585, 3375},
-                  "The players found: pick one to see his club, or to move him");
+                                           "The players found: pick one to see his club, or to move him");
 
   txtFile = TextBox(Frame4, "txtFile", twips, {210, 450, 1965, 285},
                     "The name of the patch file to write, in the folder chosen on the right", "Patch.rsp");
@@ -164,10 +163,9 @@ void FrmMain::BuildControls() {
                "The folder that the patch file is written to");
   ShowTransferCount();
 
-  QWidget* const tabOrder[] = {txtSearchFN, txtSearchSN, txtSearchCN, txtSearchClub, txtMaxHits,
-                               lstFound,    Command2,    cmdTeams,    optTeams[0],   optTeams[1],
-                               lstTeams,    txtClubSearch, cmdSearchClub, cmdWritePatch, Dir1,
-                               txtFile,     File1};
+  QWidget* const tabOrder[] = {txtSearchFN,   txtSearchSN,   txtSearchCN, txtSearchClub, txtMaxHits, lstFound,
+                               Command2,      cmdTeams,      optTeams[0], optTeams[1],   lstTeams,   txtClubSearch,
+                               cmdSearchClub, cmdWritePatch, Dir1,        txtFile,       File1};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
@@ -205,8 +203,7 @@ void FrmMain::SetBusyPointer(bool busy) {
 
 void FrmMain::SetStatusColour(maker::StatusColour colour) {
   QPalette palette = lblStatus->palette();
-  palette.setColor(QPalette::WindowText,
-                   colour == maker::StatusColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 255));
+  palette.setColor(QPalette::WindowText, colour == maker::StatusColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 255));
   lblStatus->setPalette(palette);
 }
 

@@ -68,8 +68,8 @@ void FrmMain::lstTeams_Click() {
 }
 
 void FrmMain::optTeams_Click() {
-  const maker::ListModeChange change =
-      maker_.SetListMode(optTeams[0]->isChecked(), optTeams[0]->text().toStdString(), optTeams[1]->text().toStdString());
+  const maker::ListModeChange change = maker_.SetListMode(optTeams[0]->isChecked(), optTeams[0]->text().toStdString(),
+                                                          optTeams[1]->text().toStdString());
   cmdTeams->setText(QString::fromStdString(change.TeamsCaption));
 }
 
@@ -107,7 +107,8 @@ void FrmMain::lstFound_Click() {
 void FrmMain::cmdWritePatch_Click() {
   const QString folder = File1->Folder();
   // A finished patch shows among the folder's patch files at once.
-  if (maker_.WritePatchFile(windowkit::FileSystemName(folder), windowkit::FileSystemName(txtFile->text())) == CommandResult::Done) {
+  if (maker_.WritePatchFile(windowkit::FileSystemName(folder), windowkit::FileSystemName(txtFile->text())) ==
+      CommandResult::Done) {
     File1->ShowFolder(folder);
   }
   ShowTransferCount();

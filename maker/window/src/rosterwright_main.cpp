@@ -11,9 +11,8 @@ int main(int argc, char* argv[]) {
   // Its desktop entry's name, so that a desktop shows the entry's icon and name for its window.
   QGuiApplication::setDesktopFileName(QStringLiteral(ROSTER_DESKTOP_ID));
   // Queued, so that the program also ends when asked to before its event loop runs.
-  makerwindow::FrmMain form(QCoreApplication::applicationDirPath(), [] {
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-  });
+  makerwindow::FrmMain form(QCoreApplication::applicationDirPath(),
+                            [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
   form.show();
   return QApplication::exec();
 }

@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  makerwindow::FrmMain form(gameFolder.path(), [] {}, [](QWidget*, const QString&) { return QString(); });
+  makerwindow::FrmMain form(
+      gameFolder.path(), [] {}, [](QWidget*, const QString&) { return QString(); });
   form.show();
   if (!WaitForLoad(form)) {
     std::cerr << "the demo game did not load\n";

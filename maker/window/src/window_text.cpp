@@ -18,8 +18,6 @@ std::optional<std::int32_t> SelectedRow(const QListWidget& list) {
   return list.row(selected.front());
 }
 
-QString TransferCountText(int count) {
-  return QString::number(count) + (count == 1 ? " transfer" : " transfers");
-}
+QString TransferCountText(int count) { return QString::number(count) + (count == 1 ? " transfer" : " transfers"); }
 
 }  // namespace makerwindow

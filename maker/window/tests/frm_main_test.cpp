@@ -1,6 +1,8 @@
 // Rosterwright's window driven as a user would, on small made-up game folders,
 // with its message boxes recorded instead of shown.
 
+#include "makerwindow/frm_main.h"
+
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -16,12 +18,11 @@
 #include <functional>
 
 #include "makertest/maker_fixture.h"
-#include "makerwindow/frm_main.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
 
-using testsupport::Bytes;
 using gamedata::MessageIcon;
+using testsupport::Bytes;
 using windowkit::ShownBox;
 
 namespace {
@@ -58,7 +59,9 @@ class GameFolder {
 class OpenWindow {
  public:
   explicit OpenWindow(const QString& programFolder, QStringList folderAnswers = {})
-      : dialogs{std::move(folderAnswers), {}}, form(programFolder, [this] { ++ends; }, dialogs.Chooser()) {}
+      : dialogs{std::move(folderAnswers), {}},
+        form(
+            programFolder, [this] { ++ends; }, dialogs.Chooser()) {}
 
   void Show() {
     form.show();
@@ -128,21 +131,21 @@ struct Placed {
 
 // Every control at its place, in twips; inside a frame relative to the frame.
 const Placed kPlaces[] = {
-    {"Label1", 240, 90, 705, 225},          {"lblStatus", 960, 90, 2745, 225},
-    {"Frame2", 150, 510, 6525, 2325},       {"Frame3", 150, 3060, 6525, 1035},
-    {"Frame4", 150, 4350, 6525, 2145},      {"Frame1", 7170, 510, 4485, 5985},
-    {"lstTeams", 120, 300, 3525, 1425},     {"optTeams_0", 3870, 390, 1665, 285},
-    {"optTeams_1", 3870, 720, 1545, 285},   {"cmdTeams", 3990, 1170, 2385, 495},
+    {"Label1", 240, 90, 705, 225},           {"lblStatus", 960, 90, 2745, 225},
+    {"Frame2", 150, 510, 6525, 2325},        {"Frame3", 150, 3060, 6525, 1035},
+    {"Frame4", 150, 4350, 6525, 2145},       {"Frame1", 7170, 510, 4485, 5985},
+    {"lstTeams", 120, 300, 3525, 1425},      {"optTeams_0", 3870, 390, 1665, 285},
+    {"optTeams_1", 3870, 720, 1545, 285},    {"cmdTeams", 3990, 1170, 2385, 495},
     {"txtClubSearch", 120, 1800, 3525, 315}, {"cmdSearchClub", 3990, 1770, 2385, 375},
-    {"Label9", 120, 330, 585, 315},         {"lblName", 720, 330, 5205, 315},
-    {"Label11", 120, 600, 585, 315},        {"lblClub", 720, 600, 5205, 315},
-    {"Label3", 120, 300, 885, 225},         {"txtSearchFN", 1440, 270, 2925, 315},
-    {"Label4", 120, 660, 1215, 225},        {"txtSearchSN", 1440, 630, 2925, 315},
-    {"Label5", 120, 1020, 1215, 225},       {"txtSearchCN", 1440, 990, 2925, 315},
-    {"Label6", 120, 1380, 1215, 225},       {"txtSearchClub", 1440, 1350, 2925, 315},
-    {"Label7", 120, 2100, 1215, 225},       {"txtMaxHits", 1440, 2070, 585, 285},
-    {"Command2", 2160, 2070, 2175, 285},    {"Label2", 120, 2490, 1215, 225},
-    {"lstFound", 750, 2460, 3585, 3375},    {"txtFile", 210, 450, 1965, 285},
+    {"Label9", 120, 330, 585, 315},          {"lblName", 720, 330, 5205, 315},
+    {"Label11", 120, 600, 585, 315},         {"lblClub", 720, 600, 5205, 315},
+    {"Label3", 120, 300, 885, 225},          {"txtSearchFN", 1440, 270, 2925, 315},
+    {"Label4", 120, 660, 1215, 225},         {"txtSearchSN", 1440, 630, 2925, 315},
+    {"Label5", 120, 1020, 1215, 225},        {"txtSearchCN", 1440, 990, 2925, 315},
+    {"Label6", 120, 1380, 1215, 225},        {"txtSearchClub", 1440, 1350, 2925, 315},
+    {"Label7", 120, 2100, 1215, 225},        {"txtMaxHits", 1440, 2070, 585, 285},
+    {"Command2", 2160, 2070, 2175, 285},     {"Label2", 120, 2490, 1215, 225},
+    {"lstFound", 750, 2460, 3585, 3375},     {"txtFile", 210, 450, 1965, 285},
     {"cmdWritePatch", 180, 1020, 2025, 585}, {"File1", 2400, 240, 1635, 1650},
     {"Dir1", 4140, 240, 2235, 1665},
 };
@@ -153,13 +156,27 @@ struct Caption {
 };
 
 const Caption kCaptions[] = {
-    {"Label1", "Status:"},       {"lblStatus", "READY"},          {"optTeams_0", "Display Squad"},
-    {"optTeams_1", "Transfer To Club"}, {"cmdTeams", "Display"},  {"txtClubSearch", ""},
-    {"cmdSearchClub", "Search"}, {"Label9", "Name:"},             {"lblName", ""},
-    {"Label11", "Club:"},        {"lblClub", ""},                 {"Label3", "First Name:"},
-    {"Label4", "Second Name:"},  {"Label5", "Common Name:"},      {"Label6", "Club:"},
-    {"Label7", "Max # of hits:"}, {"txtMaxHits", "20"},           {"Command2", "Search"},
-    {"Label2", "Hits:"},         {"txtFile", "Patch.rsp"},        {"cmdWritePatch", "Make Patch"},
+    {"Label1", "Status:"},
+    {"lblStatus", "READY"},
+    {"optTeams_0", "Display Squad"},
+    {"optTeams_1", "Transfer To Club"},
+    {"cmdTeams", "Display"},
+    {"txtClubSearch", ""},
+    {"cmdSearchClub", "Search"},
+    {"Label9", "Name:"},
+    {"lblName", ""},
+    {"Label11", "Club:"},
+    {"lblClub", ""},
+    {"Label3", "First Name:"},
+    {"Label4", "Second Name:"},
+    {"Label5", "Common Name:"},
+    {"Label6", "Club:"},
+    {"Label7", "Max # of hits:"},
+    {"txtMaxHits", "20"},
+    {"Command2", "Search"},
+    {"Label2", "Hits:"},
+    {"txtFile", "Patch.rsp"},
+    {"cmdWritePatch", "Make Patch"},
     {"lblTransfers", "0 transfers"},
 };
 
@@ -266,8 +283,7 @@ class FrmMainTest : public QObject {
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
 
     const auto twips = windowkit::ScreenTwipScale(form.screen());
-    QCOMPARE(form.normalGeometry(),
-             twips.Rect(3525, 1170, 6585, 5715).translated(form.screen()->geometry().topLeft()));
+    QCOMPARE(form.normalGeometry(), twips.Rect(3525, 1170, 6585, 5715).translated(form.screen()->geometry().topLeft()));
     for (const Placed& p : kPlaces) {
       QCOMPARE(window.Get<QWidget>(p.name)->geometry(), twips.Rect(p.left, p.top, p.width, p.height));
     }
@@ -279,8 +295,8 @@ class FrmMainTest : public QObject {
     QVERIFY(window.Rows("lstFound").isEmpty());
 
     QCOMPARE(QApplication::focusWidget(), window.Get<QWidget>("txtSearchFN"));
-    const QStringList expectedOrder{"txtSearchFN", "txtSearchSN", "txtSearchCN", "txtSearchClub", "txtMaxHits",
-                                    "lstFound",    "Command2",    "cmdTeams",    "optTeams_0",    "optTeams_1",
+    const QStringList expectedOrder{"txtSearchFN", "txtSearchSN",   "txtSearchCN",   "txtSearchClub", "txtMaxHits",
+                                    "lstFound",    "Command2",      "cmdTeams",      "optTeams_0",    "optTeams_1",
                                     "lstTeams",    "txtClubSearch", "cmdSearchClub", "cmdWritePatch", "Dir1",
                                     "txtFile",     "File1"};
     QStringList tabOrder;
@@ -443,8 +459,7 @@ class FrmMainTest : public QObject {
       if (!status.isEmpty() && !steps.contains(status)) {
         steps.append(status);
         QCOMPARE(window.StatusColour(), QColor(255, 0, 0));
-        QVERIFY(QApplication::overrideCursor() != nullptr &&
-                QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        QVERIFY(QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
       }
       window.Click("Command2");
       window.Click("cmdWritePatch");

@@ -17,7 +17,7 @@ struct Arguments {
   std::string first, second, common, club;
   std::optional<std::int32_t> limit;
   bool tsv = false;
-  std::vector<std::string> moves;  // make: each STAFF:CLUB, in order
+  std::vector<std::string> moves;   // make: each STAFF:CLUB, in order
   std::optional<std::string> from;  // make: the transfer list file
 };
 

@@ -48,8 +48,8 @@ gamedata::ClubRecord MakeClub(const std::string& name, const std::vector<std::in
 Bytes ClubFileBytes(const std::vector<gamedata::ClubRecord>& clubs);
 
 // A staff record with these fields and a pattern in every other byte.
-gamedata::StaffRecord MakeStaff(std::int32_t staffId, std::int32_t first, std::int32_t second,
-                                std::int32_t common, std::int32_t club);
+gamedata::StaffRecord MakeStaff(std::int32_t staffId, std::int32_t first, std::int32_t second, std::int32_t common,
+                                std::int32_t club);
 
 Bytes StaffFileBytes(const std::vector<gamedata::StaffRecord>& staff);
 

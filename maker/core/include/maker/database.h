@@ -27,15 +27,15 @@ inline SearchKeys KeysOf(const gamedata::StaffRecord& p) {
 }
 
 struct Database {
-  NameTable FirstNames;   // entries 0 and 1 are never loaded
+  NameTable FirstNames;  // entries 0 and 1 are never loaded
   NameTable SecondNames;
   NameTable CommonNames;
-  std::vector<gamedata::ClubRecord> Clubs;      // 0 to N for N club records; entry N is blank
-  std::vector<gamedata::StaffRecord> Players;   // 0 to PlayerMax; entries no record was read into are blank
-  std::int16_t NoTeamIndex = -1;                // the last club, named "No Team" in memory only
-  std::int32_t PlayerMax = -1;                  // -1 while no player is held
-  std::string NoTeamStoredName;                 // that club's name as club.dat holds it (its row shows it)
-  std::vector<SearchKeys> Keys;                 // one per player, in step with Players
+  std::vector<gamedata::ClubRecord> Clubs;     // 0 to N for N club records; entry N is blank
+  std::vector<gamedata::StaffRecord> Players;  // 0 to PlayerMax; entries no record was read into are blank
+  std::int16_t NoTeamIndex = -1;               // the last club, named "No Team" in memory only
+  std::int32_t PlayerMax = -1;                 // -1 while no player is held
+  std::string NoTeamStoredName;                // that club's name as club.dat holds it (its row shows it)
+  std::vector<SearchKeys> Keys;                // one per player, in step with Players
 
   // A transfer's only change to the database: the player's club, in both places.
   void SetPlayerClub(std::int32_t staffIndex, std::int32_t clubIndex);

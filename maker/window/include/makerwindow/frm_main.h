@@ -20,7 +20,7 @@ class QRadioButton;
 namespace windowkit {
 class FileListBox;
 class PacedListBox;
-}
+}  // namespace windowkit
 
 namespace makerwindow {
 

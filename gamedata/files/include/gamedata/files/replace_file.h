@@ -12,7 +12,6 @@ namespace gamedata {
 // pushed to the disk, and only then renamed over `path`. When `write`, the
 // flush or the rename fails, the partial file is removed and whatever stood at
 // `path` stays as it was.
-Status ReplaceFile(FileSystem& fs, const std::string& path,
-                   const std::function<Status(RandomAccessFile& file)>& write);
+Status ReplaceFile(FileSystem& fs, const std::string& path, const std::function<Status(RandomAccessFile& file)>& write);
 
 }  // namespace gamedata
