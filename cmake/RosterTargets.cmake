@@ -30,3 +30,18 @@ function(roster_add_window_test target)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# roster_add_window_program(<program> <window library>)
+# A window program made of its window library and src/<program>_main.cpp, and
+# beside it <program>_screenshot (src/<program>_screenshot_main.cpp), which is
+# not part of the product: it opens the window on a made-up demo game and saves
+# its picture, for scripts/screenshots.sh.
+function(roster_add_window_program program library)
+  add_executable(${program} src/${program}_main.cpp)
+  # On Windows a window program opens no console of its own.
+  set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+  target_link_libraries(${program} PRIVATE ${library})
+
+  add_executable(${program}_screenshot src/${program}_screenshot_main.cpp)
+  target_link_libraries(${program}_screenshot PRIVATE ${library} demogame)
+endfunction()
