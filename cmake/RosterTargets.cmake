@@ -31,15 +31,17 @@ function(roster_add_window_test target)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# roster_add_window_program(<program> <window library>)
+# roster_add_window_program(<program> <window library> <desktop id>)
 # A window program made of its window library and src/<program>_main.cpp, and
 # beside it <program>_screenshot (src/<program>_screenshot_main.cpp), which is
 # not part of the product: it opens the window on a made-up demo game and saves
-# its picture, for scripts/screenshots.sh.
-function(roster_add_window_program program library)
+# its picture, for scripts/screenshots.sh. The program knows its desktop id
+# (ROSTER_DESKTOP_ID), the name of its menu entry, icons and metadata.
+function(roster_add_window_program program library desktop_id)
   add_executable(${program} src/${program}_main.cpp)
   # On Windows a window program opens no console of its own.
-  set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+  set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON ROSTER_DESKTOP_ID ${desktop_id})
+  target_compile_definitions(${program} PRIVATE ROSTER_DESKTOP_ID="${desktop_id}")
   target_link_libraries(${program} PRIVATE ${library})
 
   add_executable(${program}_screenshot src/${program}_screenshot_main.cpp)
