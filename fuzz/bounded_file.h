@@ -104,6 +104,13 @@ class BoundedFileSystem final : public gamedata::FileSystem {
     FuzzCheck(false, "no folder is created");
     return gamedata::Ok();
   }
+  gamedata::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    return files_.ListFiles(folder);
+  }
+  gamedata::Result<std::unique_ptr<gamedata::FileLock>> LockFile(const std::string& path) override {
+    FuzzCheck(false, "no file is locked");
+    return gamedata::FileError{path, "is never locked"};
+  }
 
  private:
   gamedata::MemoryFileSystem files_;

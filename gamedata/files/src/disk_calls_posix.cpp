@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,29 @@ bool RemoveFile(const std::string& path, SystemError& error) {
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError& error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Fail(error);
+    return std::nullopt;
+  }
+  // flock, not fcntl: its lock belongs to this open file, so a second open in
+  // the same program is refused too, and it ends with the process however that ends.
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    busy = errno == EWOULDBLOCK;
+    Fail(error);
+    ::close(fd);
+    return std::nullopt;
+  }
+  return fd;
+}
+
+void UnlockFile(Handle file) {
+  ::flock(Fd(file), LOCK_UN);
+  ::close(Fd(file));
 }
 
 }  // namespace gamedata::disk

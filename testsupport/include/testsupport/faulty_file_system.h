@@ -47,6 +47,12 @@ class FaultyFileSystem final : public gamedata::FileSystem {
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
   gamedata::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
+  gamedata::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    return inner_.ListFiles(folder);
+  }
+  gamedata::Result<std::unique_ptr<gamedata::FileLock>> LockFile(const std::string& path) override {
+    return inner_.LockFile(path);
+  }
 
  private:
   friend class FaultyFile;

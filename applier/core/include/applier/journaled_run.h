@@ -1,0 +1,19 @@
+#pragma once
+// A patch run that a crash cannot tear and that can be undone. Before its first
+// record write the run knows, from a dry run, every record it will write, and
+// saves their bytes to an undo record in the game's undo folder; then it writes
+// the records, saves the game's files, and marks the undo record complete with
+// the bytes it left. The run holds the game's lock from start to end, and puts
+// back an interrupted earlier run before it begins. Its messages and outcome
+// are those of CarryOutPatch.
+
+#include <string>
+
+#include "applier/carry_out_patch.h"
+
+namespace applier {
+
+PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
+                                    const ShowMessage& showMessage, const PatchRunOptions& options = {});
+
+}  // namespace applier

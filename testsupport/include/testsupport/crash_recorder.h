@@ -1,0 +1,65 @@
+#pragma once
+// Crash simulation: a file system that records every change made through it,
+// in order, and the files a crash at any point of that record would leave.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gamedata/records.h"
+
+namespace testsupport {
+
+struct DiskChange {
+  enum class Kind { Write, Flush, Create, Rename, Remove, Folder };
+  Kind kind = Kind::Write;
+  std::string path;
+  std::string to;  // Rename
+  std::int64_t offset = 0;
+  std::vector<gamedata::Byte> bytes;  // Write
+};
+
+// Passes everything to a file system in memory and records what changes it.
+class RecordingFileSystem final : public gamedata::FileSystem {
+ public:
+  explicit RecordingFileSystem(gamedata::MemoryFileSystem& inner) : inner_(inner) {}
+
+  const std::vector<DiskChange>& Changes() const { return changes_; }
+  int Syncs() const;
+
+  gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> Open(const std::string& path,
+                                                                     gamedata::OpenMode mode) override;
+  gamedata::Status Rename(const std::string& from, const std::string& to) override;
+  gamedata::Status Remove(const std::string& path) override;
+  bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
+  gamedata::Status CreateFolder(const std::string& path) override;
+  gamedata::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    return inner_.ListFiles(folder);
+  }
+  gamedata::Result<std::unique_ptr<gamedata::FileLock>> LockFile(const std::string& path) override {
+    return inner_.LockFile(path);
+  }
+
+ private:
+  friend class RecordingFile;
+  gamedata::MemoryFileSystem& inner_;
+  std::vector<DiskChange> changes_;
+};
+
+// What survives of the changes since each file's last flush when the machine stops.
+enum class CrashLoss {
+  None,         // every change reached the disk
+  Unflushed,    // writes not followed by a flush of their file are lost
+  HalfWritten,  // the last change, a write, put down only the first half of its bytes
+};
+
+// The files a crash just before change `cut` would leave, starting from
+// `files` and `folders` as they were before the first change. Nothing for
+// HalfWritten when the last change before the cut is no write.
+std::optional<gamedata::MemoryFileSystem> FilesAfterCrash(
+    const std::map<std::string, std::vector<gamedata::Byte>>& files, const std::vector<std::string>& folders,
+    const std::vector<DiskChange>& changes, std::size_t cut, CrashLoss loss);
+
+}  // namespace testsupport
