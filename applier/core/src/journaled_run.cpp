@@ -76,11 +76,30 @@ Result<Journal> BeginJournal(gamedata::FileSystem& files, const std::string& pat
   return journal;
 }
 
+// The run tried on the files as they are, showing nothing.
+void DryRun(DryRunFileSystem& dry, const std::string& patchPath, const std::string& gameFolder) {
+  (void)CarryOutPatchFile(patchPath, gameFolder, [](auto&&...) {}, {.files = dry, .onEntry = {}});
+}
+
+bool WritesAnything(const DryRunFileSystem& dry) {
+  for (const auto& [path, ranges] : dry.Written()) {
+    if (!ranges->empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
                                     const ShowMessage& showMessage, const PatchRunOptions& options) {
   gamedata::FileSystem& files = options.files;
+  // A game without undo records has no run to put back; one that cannot be
+  // started or writes nothing does not make its undo folder.
+  if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) {
+    DryRunFileSystem first(files);
+    DryRun(first, patchPath, gameFolder);
+    if (!WritesAnything(first)) return CarryOutPatchFile(patchPath, gameFolder, showMessage, options);
+  }
   auto lock = journal::LockGame(files, gameFolder);
   if (!lock) {
     ShowTo(showMessage, LockRefusedMessage(lock.error()));
@@ -92,12 +111,10 @@ PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::str
 
   // The dry run shows nothing; the real run shows its own messages.
   DryRunFileSystem dry(files);
-  (void)CarryOutPatchFile(patchPath, gameFolder, [](auto&&...) {}, {.files = dry, .onEntry = {}});
-  bool writes = false;
-  for (const auto& [path, ranges] : dry.Written()) writes = writes || !ranges->empty();
+  DryRun(dry, patchPath, gameFolder);
   // A run that writes nothing (a missing file, an empty patch, every entry
   // refused) needs no undo record.
-  if (!writes) return CarryOutPatchFile(patchPath, gameFolder, showMessage, options);
+  if (!WritesAnything(dry)) return CarryOutPatchFile(patchPath, gameFolder, showMessage, options);
 
   auto journal = BeginJournal(files, patchPath, gameFolder, dry);
   if (!journal) {

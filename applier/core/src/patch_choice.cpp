@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "applier/carry_out_patch.h"
+#include "applier/journaled_run.h"
+#include "gamedata/game_files.h"
 
 namespace applier {
 
@@ -19,7 +20,8 @@ void PatchChoice::Select(std::string patchName) {
 
 bool PatchChoice::Apply(const ShowMessage& showMessage) const {
   if (!canApply_) return false;
-  return CarryOutPatch(folder_, chosen_, showMessage) == PatchOutcome::VersionRejected;
+  return CarryOutJournaledPatch(gamedata::JoinPath(folder_, chosen_), folder_, showMessage) ==
+         PatchOutcome::VersionRejected;
 }
 
 }  // namespace applier

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "applier/game_folder.h"
+#include "applier/recovery.h"
 #include "applierwindow/rosterstamp_icon.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
@@ -88,6 +89,14 @@ void Form1::AskForGameFolder() {
 void Form1::ShowPatchFolder(const QString& folder) {
   FileBox->ShowFolder(folder);
   choice_.Load(windowkit::FileSystemName(folder));
+  // Queued, so that what it has to say comes once the window is on the screen.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        applier::StartUp(choice_.Folder(), [this](const std::string& text, const std::string& title,
+                                                  applier::MessageIcon icon) { ShowMessage(text, title, icon); });
+      },
+      Qt::QueuedConnection);
 }
 
 void Form1::FileBox_Click(const QString& name) {
