@@ -56,6 +56,7 @@ std::string Overview() {
 
 std::span<const Command* const> Commands() {
   static const Command* const commands[] = {&ShowCommand(),  &CheckCommand(),   &ApplyCommand(),
+                                            &UndoCommand(),  &HistoryCommand(), &RecoverCommand(),
                                             &ClubsCommand(), &PlayersCommand(), &MakeCommand()};
   return commands;
 }

@@ -1,6 +1,7 @@
 #include "dry_run_file_system.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace applier {
 namespace {
@@ -19,7 +20,7 @@ class DryRunFile final : public gamedata::RandomAccessFile {
   const std::string& Path() const override { return real_->Path(); }
 
   gamedata::Result<std::int64_t> Length() override {
-    auto length = real_->Length();
+    auto length = RealLength();
     if (!length || written_->empty()) return length;
     const auto& [offset, bytes] = *written_->rbegin();
     return std::max(*length, offset + static_cast<std::int64_t>(bytes.size()));
@@ -33,7 +34,7 @@ class DryRunFile final : public gamedata::RandomAccessFile {
       return FileError{Path(), "ends too early: " + std::to_string(out.size()) + " bytes at byte " +
                                    std::to_string(offset) + " could not be read"};
     }
-    auto realLength = real_->Length();
+    auto realLength = RealLength();
     if (!realLength) return realLength.error();
     if (offset < *realLength) {
       const auto fromReal = static_cast<std::size_t>(std::min(end, *realLength) - offset);
@@ -74,6 +75,16 @@ class DryRunFile final : public gamedata::RandomAccessFile {
   Status Flush() override { return gamedata::Ok(); }
 
  private:
+  // Asked once: nothing changes the real file while the game's lock is held.
+  gamedata::Result<std::int64_t> RealLength() {
+    if (!realLength_) {
+      auto length = real_->Length();
+      if (!length) return length;
+      realLength_ = *length;
+    }
+    return *realLength_;
+  }
+
   // The first range that ends after `offset`.
   WrittenRanges::iterator FirstTouching(std::int64_t offset) {
     auto it = written_->upper_bound(offset);
@@ -86,6 +97,7 @@ class DryRunFile final : public gamedata::RandomAccessFile {
 
   std::unique_ptr<gamedata::RandomAccessFile> real_;
   std::shared_ptr<WrittenRanges> written_;
+  std::optional<std::int64_t> realLength_;
 };
 
 }  // namespace
