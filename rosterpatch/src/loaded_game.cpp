@@ -1,5 +1,6 @@
 #include "rosterpatch/loaded_game.h"
 
+#include "filekit/disk_file_system.h"
 #include "maker/load_game.h"
 #include "rosterpatch/entry_lines.h"
 
@@ -9,7 +10,7 @@ std::string GameFolder(const Arguments& arguments) { return arguments.game.value
 
 std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err) {
   const std::string folder = GameFolder(arguments);
-  auto loaded = maker::LoadGame(gamedata::DiskFileSystem(), folder);
+  auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
   if (!loaded) {
     err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),
                       applier::MessageIcon::Exclamation});

@@ -1,7 +1,7 @@
 // make: the transfers of the command line or of a transfer list file, carried
 // out and written as Rosterwright's Make Patch does.
 
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 #include "maker/patch_writer.h"
 #include "maker/transfer_list.h"
 #include "rosterpatch/commands.h"
@@ -30,7 +30,7 @@ int MakePatch(const Arguments& arguments, std::ostream& out, std::ostream& err) 
   std::vector<TransferRequest> requests;
   std::vector<std::string> problems;
   if (arguments.from) {
-    auto bytes = gamedata::ReadWholeFile(gamedata::DiskFileSystem(), *arguments.from);
+    auto bytes = filekit::ReadWholeFile(filekit::DiskFileSystem(), *arguments.from);
     if (!bytes) return NotWritten(bytes.error().Describe(), err);
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     requests = FileRequests(*arguments.from, text, problems);
@@ -62,13 +62,13 @@ int MakePatch(const Arguments& arguments, std::ostream& out, std::ostream& err) 
   if (!problems.empty()) return NotWritten(problems, err);
 
   // A slip of the keyboard must not replace the list with the patch made from it.
-  if (arguments.from && gamedata::DiskFileSystem().SameFile(arguments.file, *arguments.from)) {
+  if (arguments.from && filekit::DiskFileSystem().SameFile(arguments.file, *arguments.from)) {
     return NotWritten(maker::PatchNotWrittenText(arguments.file, "it is the transfer list file given to --from"), err);
   }
   maker::TransferList list;
   for (const auto& transfer : transfers) list.Add(*db, transfer.staff, transfer.club);
   const auto problem =
-      maker::WritePatch(gamedata::DiskFileSystem(), GameFolder(arguments), arguments.file, list.Entries(), *db);
+      maker::WritePatch(filekit::DiskFileSystem(), GameFolder(arguments), arguments.file, list.Entries(), *db);
   if (problem) return NotWritten(maker::PatchNotWrittenText(arguments.file, *problem), err);
   out << "make: " << list.Count() << (list.Count() == 1 ? " transfer" : " transfers") << " written to "
       << arguments.file << ".\n";

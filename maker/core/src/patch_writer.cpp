@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "gamedata/files/replace_file.h"
+#include "filekit/replace_file.h"
 #include "gamedata/game_files.h"
 
 namespace maker {
 namespace {
 
-bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, const std::string& path) {
+bool IsGameFile(filekit::FileSystem& files, const std::string& gameFolder, const std::string& path) {
   constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
                                                           gamedata::kCommonNamesFile, gamedata::kClubFile,
                                                           gamedata::kStaffFile};
@@ -20,7 +20,7 @@ bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, cons
 
 }  // namespace
 
-std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::string& gameFolder,
+std::optional<std::string> WritePatch(filekit::FileSystem& files, const std::string& gameFolder,
                                       const std::string& path, std::span<const gamedata::PatchHeader> transfers,
                                       const Database& db) {
   if (files.IsFolder(path)) return "it is a folder, not a file";
@@ -28,13 +28,13 @@ std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::st
   if (IsGameFile(files, gameFolder, path)) return "it is one of the game's own files, which Rosterwright never changes";
 
   // A failed write never loses the old patch.
-  auto written = gamedata::ReplaceFile(files, path, [&](gamedata::RandomAccessFile& file) -> gamedata::Status {
+  auto written = filekit::ReplaceFile(files, path, [&](filekit::RandomAccessFile& file) -> filekit::Status {
     std::int64_t position = 0;
     for (const auto& header : transfers) {
       const auto& record = db.Players[static_cast<std::size_t>(header.StaffIndex)];
       if (auto s = gamedata::WritePatchEntry(file, position, header, record); !s) return s;
     }
-    return gamedata::Ok();
+    return filekit::Ok();
   });
   if (!written) return written.error().Describe();
   return std::nullopt;
