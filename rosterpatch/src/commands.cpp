@@ -55,8 +55,8 @@ std::string Overview() {
 }  // namespace
 
 std::span<const Command* const> Commands() {
-  static const Command* const commands[] = {&ShowCommand(),  &CheckCommand(),   &ApplyCommand(),
-                                            &ClubsCommand(), &PlayersCommand(), &MakeCommand()};
+  static const Command* const commands[] = {&ShowCommand(),    &CheckCommand(), &ApplyCommand(), &ClubsCommand(),
+                                            &PlayersCommand(), &MakeCommand(),  &DiffCommand()};
   return commands;
 }
 

@@ -109,17 +109,18 @@ const Command& ShowCommand() {
       .name = "show",
       .usage = "rosterpatch show PATCH [--game DIR]",
       .summary = "lists a patch's entries; with --game, with the names of players and clubs",
-      .help = "Lists the patch's entries, numbered from 1; with --game, also the player's\n"
-              "name and both clubs' names from that game.\n"
-              "\n"
-              "  --game DIR   the game's folder, the one that holds data/\n"
-              "  -h, --help   shows this help\n"
-              "\n"
-              "Exit status: 0 listed; 3 nothing listed (a missing or damaged file); 64 wrong\n"
-              "usage.\n"
-              "\n"
-              "Example:\n"
-              "  rosterpatch show Summer.rsp --game ~/game\n",
+      .help =
+          "Lists the patch's entries, numbered from 1; with --game, also the player's\n"
+          "name and both clubs' names from that game.\n"
+          "\n"
+          "  --game DIR   the game's folder, the one that holds data/\n"
+          "  -h, --help   shows this help\n"
+          "\n"
+          "Exit status: 0 listed; 3 nothing listed (a missing or damaged file); 64 wrong\n"
+          "usage.\n"
+          "\n"
+          "Example:\n"
+          "  rosterpatch show Summer.rsp --game ~/game\n",
       .declare = DeclarePatchAndGame,
       .check = NeedsPatch,
       .run = Show,
@@ -147,9 +148,8 @@ const Command& CheckCommand() {
       .help = help,
       .declare = DeclarePatchAndGame,
       .check = NeedsPatch,
-      .run = [](const Arguments& arguments, std::ostream& out, std::ostream& err) {
-        return CarryOut(arguments, true, out, err);
-      },
+      .run = [](const Arguments& arguments, std::ostream& out,
+                std::ostream& err) { return CarryOut(arguments, true, out, err); },
   };
   return command;
 }
@@ -175,9 +175,8 @@ const Command& ApplyCommand() {
       .help = help,
       .declare = DeclarePatchAndGame,
       .check = NeedsPatch,
-      .run = [](const Arguments& arguments, std::ostream& out, std::ostream& err) {
-        return CarryOut(arguments, false, out, err);
-      },
+      .run = [](const Arguments& arguments, std::ostream& out,
+                std::ostream& err) { return CarryOut(arguments, false, out, err); },
   };
   return command;
 }

@@ -42,6 +42,7 @@ const Command& ApplyCommand();
 const Command& ClubsCommand();
 const Command& PlayersCommand();
 const Command& MakeCommand();
+const Command& DiffCommand();
 
 // Operands and options that several commands take.
 void DeclarePatchOperand(CLI::App& command, Arguments& arguments);  // PATCH
