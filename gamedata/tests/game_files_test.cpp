@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "gamedata/game_files.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "rosterpatch/loaded_game.h"
 
-#include "filekit/disk_file_system.h"
 #include "maker/load_game.h"
 #include "rosterpatch/entry_lines.h"
 
@@ -9,7 +8,10 @@ namespace rosterpatch {
 std::string GameFolder(const Arguments& arguments) { return arguments.game.value_or("."); }
 
 std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err) {
-  const std::string folder = GameFolder(arguments);
+  return LoadGameFrom(GameFolder(arguments), err);
+}
+
+std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostream& err) {
   auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
   if (!loaded) {
     err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),

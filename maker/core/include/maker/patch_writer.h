@@ -21,6 +21,11 @@ std::optional<std::string> WritePatch(filekit::FileSystem& files, const std::str
                                       const std::string& path, std::span<const gamedata::PatchHeader> transfers,
                                       const Database& db);
 
+// Writes `entries` as they stand to `path`, with the same care: a path that is
+// a folder or one of the game's own files in any of `gameFolders` is refused.
+std::optional<std::string> WritePatchEntries(filekit::FileSystem& files, std::span<const std::string> gameFolders,
+                                             const std::string& path, std::span<const gamedata::PatchEntry> entries);
+
 // The message of a patch that was not written, with its title.
 inline constexpr std::string_view kPatchNotWrittenTitle = "Patch Not Written";
 std::string PatchNotWrittenText(const std::string& path, std::string_view reason);
