@@ -46,7 +46,7 @@ std::string PendingJournalPath(std::string_view gameFolder, std::uint32_t sequen
   return JoinPath(UndoFolderPath(gameFolder), RunFileName(sequence, ".tmp"));
 }
 
-Result<std::vector<JournalFile>> ListJournals(FileSystem& files, std::string_view gameFolder) {
+filekit::Result<std::vector<JournalFile>> ListJournals(filekit::FileSystem& files, std::string_view gameFolder) {
   const std::string folder = UndoFolderPath(gameFolder);
   if (!files.IsFolder(folder)) return std::vector<JournalFile>();
   auto names = files.ListFiles(folder);
@@ -64,13 +64,13 @@ Result<std::vector<JournalFile>> ListJournals(FileSystem& files, std::string_vie
   return journals;
 }
 
-Result<Journal> ReadJournal(FileSystem& files, const std::string& path) {
-  auto bytes = ReadWholeFile(files, path);
+filekit::Result<Journal> ReadJournal(filekit::FileSystem& files, const std::string& path) {
+  auto bytes = filekit::ReadWholeFile(files, path);
   if (!bytes) return bytes.error();
   return DecodeJournal(path, *bytes);
 }
 
-UnfinishedRun FindUnfinishedRun(FileSystem& files, std::string_view gameFolder) {
+UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, std::string_view gameFolder) {
   UnfinishedRun found;
   auto journals = ListJournals(files, gameFolder);
   if (!journals) {

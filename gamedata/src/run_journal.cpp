@@ -188,29 +188,30 @@ bool DecodeLaterBlock(std::span<const Byte> rest, Journal& journal) {
 
 }  // namespace
 
-Result<Journal> DecodeJournal(const std::string& path, std::span<const Byte> bytes) {
+filekit::Result<Journal> DecodeJournal(const std::string& path, std::span<const Byte> bytes) {
   if (bytes.size() < kBeginFixedSize + kSealSize) {
-    return FileError{path,
-                     "is damaged: at " + std::to_string(bytes.size()) + " bytes it is too short to be an undo record"};
+    return filekit::FileError{
+        path, "is damaged: at " + std::to_string(bytes.size()) + " bytes it is too short to be an undo record"};
   }
   Reader in(bytes);
   if (!SameBytes(in.Take(kMagic.size()), kMagic))
-    return FileError{path, "is no undo record: its first bytes are wrong"};
+    return filekit::FileError{path, "is no undo record: its first bytes are wrong"};
   const auto version = in.TakeInt<std::uint16_t>();
   if (version != kFormatVersion) {
-    return FileError{path, "has format version " + std::to_string(version) + ", which this program does not know"};
+    return filekit::FileError{path,
+                              "has format version " + std::to_string(version) + ", which this program does not know"};
   }
   Journal journal;
   const auto kind = in.TakeInt<Byte>();
   in.TakeInt<Byte>();
   const auto length = in.TakeInt<std::uint32_t>();
-  if (length > bytes.size()) return FileError{path, "is damaged: it is cut short"};
+  if (length > bytes.size()) return filekit::FileError{path, "is damaged: it is cut short"};
   if (length < kBeginFixedSize + kSealSize ||
       !SameBytes(SealOf({}, bytes.first(length - kSealSize)), bytes.subspan(length - kSealSize, kSealSize))) {
-    return FileError{path, "is damaged: its bytes do not match its checksum"};
+    return filekit::FileError{path, "is damaged: its bytes do not match its checksum"};
   }
   if (kind != static_cast<Byte>(JournalKind::Apply) && kind != static_cast<Byte>(JournalKind::Undo)) {
-    return FileError{path, "is damaged: it is of an unknown kind"};
+    return filekit::FileError{path, "is damaged: it is of an unknown kind"};
   }
   JournalRun& run = journal.run;
   run.kind = static_cast<JournalKind>(kind);
@@ -226,31 +227,32 @@ Result<Journal> DecodeJournal(const std::string& path, std::span<const Byte> byt
 
   Reader block(bytes.first(length - kSealSize));
   block.Take(in.At());
-  if (!block.Has(nameBytes)) return FileError{path, "is damaged: its patch name runs past its first block"};
+  if (!block.Has(nameBytes)) return filekit::FileError{path, "is damaged: its patch name runs past its first block"};
   const auto name = block.Take(nameBytes);
   run.patchName.assign(name.begin(), name.end());
   std::set<std::pair<GameFile, std::int32_t>> seen;
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (!block.Has(5)) return FileError{path, "is damaged: its records run past its first block"};
+    if (!block.Has(5)) return filekit::FileError{path, "is damaged: its records run past its first block"};
     const auto file = block.TakeInt<Byte>();
     const auto index = block.TakeInt<std::int32_t>();
-    if (file > static_cast<Byte>(GameFile::Staff)) return FileError{path, "is damaged: it names an unknown game file"};
+    if (file > static_cast<Byte>(GameFile::Staff))
+      return filekit::FileError{path, "is damaged: it names an unknown game file"};
     JournalRecord record{.file = static_cast<GameFile>(file), .index = index, .before = {}, .after = {}};
     if (index < 0) {
-      return FileError{path, std::string("is damaged: it names record ") + std::to_string(index) + " of " +
-                                 GameFileName(record.file)};
+      return filekit::FileError{path, std::string("is damaged: it names record ") + std::to_string(index) + " of " +
+                                          GameFileName(record.file)};
     }
     if (!seen.insert({record.file, index}).second) {
-      return FileError{path, std::string("is damaged: it names record ") + std::to_string(index) + " of " +
-                                 GameFileName(record.file) + " twice"};
+      return filekit::FileError{path, std::string("is damaged: it names record ") + std::to_string(index) + " of " +
+                                          GameFileName(record.file) + " twice"};
     }
     const auto size = static_cast<std::size_t>(RecordSize(record.file));
-    if (!block.Has(size)) return FileError{path, "is damaged: its records run past its first block"};
+    if (!block.Has(size)) return filekit::FileError{path, "is damaged: its records run past its first block"};
     const auto before = block.Take(size);
     record.before.assign(before.begin(), before.end());
     journal.records.push_back(std::move(record));
   }
-  if (block.Has(1)) return FileError{path, "is damaged: its first block holds more than its records"};
+  if (block.Has(1)) return filekit::FileError{path, "is damaged: its first block holds more than its records"};
   journal.seal = SealOf({}, bytes.first(length - kSealSize));
   journal.length = length;
   while (DecodeLaterBlock(bytes.subspan(static_cast<std::size_t>(journal.length)), journal)) {

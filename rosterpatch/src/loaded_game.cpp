@@ -15,9 +15,12 @@ bool RecoverGame(const std::string& gameFolder, std::ostream& err) {
 }
 
 std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err) {
-  const std::string folder = GameFolder(arguments);
+  return LoadGameFrom(GameFolder(arguments), err);
+}
+
+std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostream& err) {
   if (!RecoverGame(folder, err)) return std::nullopt;
-  auto loaded = maker::LoadGame(gamedata::DiskFileSystem(), folder);
+  auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
   if (!loaded) {
     err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),
                       applier::MessageIcon::Exclamation});

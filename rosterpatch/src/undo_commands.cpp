@@ -48,7 +48,7 @@ std::string State(const applier::RunHistoryEntry& entry) {
 int History(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   const std::string folder = GameFolder(arguments);
   if (!RecoverGame(folder, err)) return kNothingDone;
-  auto history = applier::ReadRunHistory(gamedata::DiskFileSystem(), folder);
+  auto history = applier::ReadRunHistory(filekit::DiskFileSystem(), folder);
   if (!history) {
     err << ErrorText({history.error().Describe(), "History not shown", applier::MessageIcon::Exclamation});
     return kNothingDone;

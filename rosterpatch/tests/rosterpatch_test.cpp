@@ -61,7 +61,7 @@ TEST(RosterpatchUsage, WrongUsageTellsWhatInOneLineAndHelpShowsTheCommand) {
 
 TEST(RosterpatchUsage, EachCommandsHelpShowsThatCommandOnly) {
   const ProgramRun overview = RunInProcess("--help");
-  for (const std::string command : {"show", "check", "apply", "clubs", "players", "make"}) {
+  for (const std::string command : {"show", "check", "apply", "clubs", "players", "make", "diff"}) {
     SCOPED_TRACE(command);
     EXPECT_NE(overview.out.find("\n  " + command + " "), std::string::npos) << "the overview lists it";
     const ProgramRun help = RunInProcess(command + " --help");
@@ -70,7 +70,7 @@ TEST(RosterpatchUsage, EachCommandsHelpShowsThatCommandOnly) {
     EXPECT_NE(help.out.find("\n  -h, --help "), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("\nExit status: "), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("\n  rosterpatch " + command + " "), std::string::npos) << "an example: " << help.out;
-    for (const std::string other : {"show", "check", "apply", "clubs", "players", "make"}) {
+    for (const std::string other : {"show", "check", "apply", "clubs", "players", "make", "diff"}) {
       if (other != command) {
         EXPECT_EQ(help.out.find("rosterpatch " + other + " "), std::string::npos) << other;
       }

@@ -6,6 +6,7 @@
 
 #include "appliertest/patch_fixture.h"
 #include "demogame/demo_game.h"
+#include "filekit/native_path.h"
 #include "gamedata/journal_folder.h"
 #include "program_runner.h"
 
@@ -71,7 +72,7 @@ TEST_F(UndoCommands, RecoverPutsBackAnInterruptedRunOnlyOnce) {
   EXPECT_EQ(Run("apply First.rsp").exitCode, 0);
   const GameState applied = StateOf(folder_.Path());
   // The first block of the next run's record only, as a kill leaves it.
-  auto journal = *gamedata::ReadJournal(gamedata::DiskFileSystem(), gamedata::JournalPath(folder_.Path(), 1));
+  auto journal = *gamedata::ReadJournal(filekit::DiskFileSystem(), gamedata::JournalPath(folder_.Path(), 1));
   journal.run.sequence = 2;
   journal.run.patchName = "Second.rsp";
   for (auto& record : journal.records) record.before = record.after;
@@ -105,8 +106,8 @@ TEST_F(UndoCommands, ADamagedRecordStopsEveryCommandThatReadsTheGame) {
 }
 
 TEST_F(UndoCommands, ASecondProgramIsRefusedWhileARunHoldsTheGame) {
-  ASSERT_TRUE(gamedata::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(folder_.Path())));
-  auto held = gamedata::DiskFileSystem().LockFile(gamedata::LockFilePath(folder_.Path()));
+  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(folder_.Path())));
+  auto held = filekit::DiskFileSystem().LockFile(gamedata::LockFilePath(folder_.Path()));
   ASSERT_TRUE(held);
   const GameState state = StateOf(folder_.Path());
   for (const std::string command : {"apply First.rsp", "undo"}) {
@@ -126,10 +127,10 @@ TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunOnceRecovered) {
   TempFolder original;
   ASSERT_TRUE(demogame::WriteDemoGame(original.Path(), {}).ok());
   {
-    auto& disk = gamedata::DiskFileSystem();
+    auto& disk = filekit::DiskFileSystem();
     auto staff =
-        std::move(*disk.Open(gamedata::DataFilePath(original.Path(), gamedata::kStaffFile), gamedata::OpenMode::Read));
-    auto patch = std::move(*disk.Open(original.File("Long.rsp"), gamedata::OpenMode::CreateTruncate));
+        std::move(*disk.Open(gamedata::DataFilePath(original.Path(), gamedata::kStaffFile), filekit::OpenMode::Read));
+    auto patch = std::move(*disk.Open(original.File("Long.rsp"), filekit::OpenMode::CreateTruncate));
     std::vector<std::int32_t> clubOf(1200);
     for (std::int32_t p = 0; p < 1200; ++p)
       clubOf[static_cast<std::size_t>(p)] = gamedata::ReadStaffRecord(*staff, p)->ClubIndex;
@@ -145,9 +146,9 @@ TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunOnceRecovered) {
     }
   }
   // Made beforehand, so that every run takes the game's lock at once.
-  ASSERT_TRUE(gamedata::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(original.Path())));
+  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(original.Path())));
   const auto copyGame = [&](const std::string& to) {
-    std::filesystem::copy(gamedata::NativePath(original.Path()), gamedata::NativePath(to),
+    std::filesystem::copy(filekit::NativePath(original.Path()), filekit::NativePath(to),
                           std::filesystem::copy_options::recursive);
   };
   const GameState before = StateOf(original.Path());
@@ -168,8 +169,8 @@ TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunOnceRecovered) {
                     game);
     const GameState killed = StateOf(game);
     torn += killed != before && killed != after;
-    const bool interrupted = gamedata::FindUnfinishedRun(gamedata::DiskFileSystem(), game).kind ==
-                             gamedata::UnfinishedRun::Kind::Interrupted;
+    const bool interrupted =
+        gamedata::FindUnfinishedRun(filekit::DiskFileSystem(), game).kind == gamedata::UnfinishedRun::Kind::Interrupted;
     rolledBack += interrupted;
     const ProgramRun recover = RunProgram("recover", game);
     EXPECT_EQ(recover.exitCode, 0) << recover.err;

@@ -4,16 +4,16 @@
 
 namespace testsupport {
 
+using filekit::Status;
 using gamedata::Byte;
-using gamedata::Status;
 
-class RecordingFile final : public gamedata::RandomAccessFile {
+class RecordingFile final : public filekit::RandomAccessFile {
  public:
-  RecordingFile(RecordingFileSystem& owner, std::unique_ptr<gamedata::RandomAccessFile> inner)
+  RecordingFile(RecordingFileSystem& owner, std::unique_ptr<filekit::RandomAccessFile> inner)
       : owner_(owner), inner_(std::move(inner)) {}
 
   const std::string& Path() const override { return inner_->Path(); }
-  gamedata::Result<std::int64_t> Length() override { return inner_->Length(); }
+  filekit::Result<std::int64_t> Length() override { return inner_->Length(); }
   Status ReadAt(std::int64_t offset, std::span<Byte> out) override { return inner_->ReadAt(offset, out); }
   Status WriteAt(std::int64_t offset, std::span<const Byte> data) override {
     auto written = inner_->WriteAt(offset, data);
@@ -31,7 +31,7 @@ class RecordingFile final : public gamedata::RandomAccessFile {
 
  private:
   RecordingFileSystem& owner_;
-  std::unique_ptr<gamedata::RandomAccessFile> inner_;
+  std::unique_ptr<filekit::RandomAccessFile> inner_;
 };
 
 int RecordingFileSystem::Syncs() const {
@@ -40,12 +40,12 @@ int RecordingFileSystem::Syncs() const {
   return syncs;
 }
 
-gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> RecordingFileSystem::Open(const std::string& path,
-                                                                                        gamedata::OpenMode mode) {
+filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> RecordingFileSystem::Open(const std::string& path,
+                                                                                      filekit::OpenMode mode) {
   auto file = inner_.Open(path, mode);
   if (!file) return file.error();
-  if (mode == gamedata::OpenMode::CreateTruncate) changes_.push_back({DiskChange::Kind::Create, path, "", 0, {}});
-  return std::unique_ptr<gamedata::RandomAccessFile>(std::make_unique<RecordingFile>(*this, std::move(*file)));
+  if (mode == filekit::OpenMode::CreateTruncate) changes_.push_back({DiskChange::Kind::Create, path, "", 0, {}});
+  return std::unique_ptr<filekit::RandomAccessFile>(std::make_unique<RecordingFile>(*this, std::move(*file)));
 }
 
 Status RecordingFileSystem::Rename(const std::string& from, const std::string& to) {
@@ -66,14 +66,14 @@ Status RecordingFileSystem::CreateFolder(const std::string& path) {
   return created;
 }
 
-std::optional<gamedata::MemoryFileSystem> FilesAfterCrash(const std::map<std::string, std::vector<Byte>>& files,
-                                                          const std::vector<std::string>& folders,
-                                                          const std::vector<DiskChange>& changes, std::size_t cut,
-                                                          CrashLoss loss) {
+std::optional<filekit::MemoryFileSystem> FilesAfterCrash(const std::map<std::string, std::vector<Byte>>& files,
+                                                         const std::vector<std::string>& folders,
+                                                         const std::vector<DiskChange>& changes, std::size_t cut,
+                                                         CrashLoss loss) {
   if (loss == CrashLoss::HalfWritten && (cut == 0 || changes[cut - 1].kind != DiskChange::Kind::Write)) {
     return std::nullopt;
   }
-  gamedata::MemoryFileSystem disk;
+  filekit::MemoryFileSystem disk;
   for (const std::string& folder : folders) disk.AddFolder(folder);
   for (const auto& [path, bytes] : files) disk.AddFile(path, bytes);
   const auto check = [](const Status& status) {
@@ -92,14 +92,14 @@ std::optional<gamedata::MemoryFileSystem> FilesAfterCrash(const std::map<std::st
           if (!flushed) break;
         }
         if (loss == CrashLoss::HalfWritten && i + 1 == cut) bytes = bytes.first(bytes.size() / 2);
-        auto file = disk.Open(change.path, gamedata::OpenMode::ReadWrite);
+        auto file = disk.Open(change.path, filekit::OpenMode::ReadWrite);
         check(file.ok() ? (*file)->WriteAt(change.offset, bytes) : Status(file.error()));
         break;
       }
       case DiskChange::Kind::Flush: break;
       case DiskChange::Kind::Create: {
-        auto file = disk.Open(change.path, gamedata::OpenMode::CreateTruncate);
-        check(file.ok() ? gamedata::Ok() : Status(file.error()));
+        auto file = disk.Open(change.path, filekit::OpenMode::CreateTruncate);
+        check(file.ok() ? filekit::Ok() : Status(file.error()));
         break;
       }
       case DiskChange::Kind::Rename: check(disk.Rename(change.path, change.to)); break;

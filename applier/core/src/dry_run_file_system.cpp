@@ -6,20 +6,20 @@
 namespace applier {
 namespace {
 
+using filekit::FileError;
+using filekit::Status;
 using gamedata::Byte;
-using gamedata::FileError;
-using gamedata::Status;
 
 FileError Refused(const std::string& path) { return {path, "cannot be changed during a dry run"}; }
 
-class DryRunFile final : public gamedata::RandomAccessFile {
+class DryRunFile final : public filekit::RandomAccessFile {
  public:
-  DryRunFile(std::unique_ptr<gamedata::RandomAccessFile> real, std::shared_ptr<WrittenRanges> written)
+  DryRunFile(std::unique_ptr<filekit::RandomAccessFile> real, std::shared_ptr<WrittenRanges> written)
       : real_(std::move(real)), written_(std::move(written)) {}
 
   const std::string& Path() const override { return real_->Path(); }
 
-  gamedata::Result<std::int64_t> Length() override {
+  filekit::Result<std::int64_t> Length() override {
     auto length = RealLength();
     if (!length || written_->empty()) return length;
     const auto& [offset, bytes] = *written_->rbegin();
@@ -46,7 +46,7 @@ class DryRunFile final : public gamedata::RandomAccessFile {
       const auto to = std::min(start + static_cast<std::int64_t>(bytes.size()), end);
       std::copy(bytes.begin() + (from - start), bytes.begin() + (to - start), out.begin() + (from - offset));
     }
-    return gamedata::Ok();
+    return filekit::Ok();
   }
 
   // Ranges that the new one overlaps are joined with it into one.
@@ -69,14 +69,14 @@ class DryRunFile final : public gamedata::RandomAccessFile {
     for (const auto& [at, old] : joined) std::copy(old.begin(), old.end(), bytes.begin() + (at - start));
     std::copy(data.begin(), data.end(), bytes.begin() + (offset - start));
     (*written_)[start] = std::move(bytes);
-    return gamedata::Ok();
+    return filekit::Ok();
   }
 
-  Status Flush() override { return gamedata::Ok(); }
+  Status Flush() override { return filekit::Ok(); }
 
  private:
   // Asked once: nothing changes the real file while the game's lock is held.
-  gamedata::Result<std::int64_t> RealLength() {
+  filekit::Result<std::int64_t> RealLength() {
     if (!realLength_) {
       auto length = real_->Length();
       if (!length) return length;
@@ -95,30 +95,30 @@ class DryRunFile final : public gamedata::RandomAccessFile {
     return it;
   }
 
-  std::unique_ptr<gamedata::RandomAccessFile> real_;
+  std::unique_ptr<filekit::RandomAccessFile> real_;
   std::shared_ptr<WrittenRanges> written_;
   std::optional<std::int64_t> realLength_;
 };
 
 }  // namespace
 
-gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> DryRunFileSystem::Open(const std::string& path,
-                                                                                     gamedata::OpenMode mode) {
-  if (mode == gamedata::OpenMode::CreateTruncate) return Refused(path);
+filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> DryRunFileSystem::Open(const std::string& path,
+                                                                                   filekit::OpenMode mode) {
+  if (mode == filekit::OpenMode::CreateTruncate) return Refused(path);
   auto real = base_.Open(path, mode);
   if (!real) return real.error();
   auto& written = written_[path];
   if (!written) written = std::make_shared<WrittenRanges>();
-  return std::unique_ptr<gamedata::RandomAccessFile>(std::make_unique<DryRunFile>(std::move(*real), written));
+  return std::unique_ptr<filekit::RandomAccessFile>(std::make_unique<DryRunFile>(std::move(*real), written));
 }
 
-gamedata::Status DryRunFileSystem::Rename(const std::string& from, const std::string&) { return Refused(from); }
+filekit::Status DryRunFileSystem::Rename(const std::string& from, const std::string&) { return Refused(from); }
 
-gamedata::Status DryRunFileSystem::Remove(const std::string& path) { return Refused(path); }
+filekit::Status DryRunFileSystem::Remove(const std::string& path) { return Refused(path); }
 
-gamedata::Status DryRunFileSystem::CreateFolder(const std::string& path) { return Refused(path); }
+filekit::Status DryRunFileSystem::CreateFolder(const std::string& path) { return Refused(path); }
 
-gamedata::Result<std::unique_ptr<gamedata::FileLock>> DryRunFileSystem::LockFile(const std::string& path) {
+filekit::Result<std::unique_ptr<filekit::FileLock>> DryRunFileSystem::LockFile(const std::string& path) {
   return Refused(path);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "filekit/file_system.h"
 #include "gamedata/records.h"
 
 namespace applier {
@@ -17,29 +18,29 @@ namespace applier {
 // The bytes written at each offset of one file; no two ranges overlap.
 using WrittenRanges = std::map<std::int64_t, std::vector<gamedata::Byte>>;
 
-class DryRunFileSystem final : public gamedata::FileSystem {
+class DryRunFileSystem final : public filekit::FileSystem {
  public:
-  explicit DryRunFileSystem(gamedata::FileSystem& base) : base_(base) {}
+  explicit DryRunFileSystem(filekit::FileSystem& base) : base_(base) {}
 
   // Opens the real file in the same mode, so a file that could not be written
   // is refused here as well. Creating, renaming, removing and locking are refused.
-  gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> Open(const std::string& path,
-                                                                     gamedata::OpenMode mode) override;
-  gamedata::Status Rename(const std::string& from, const std::string& to) override;
-  gamedata::Status Remove(const std::string& path) override;
+  filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
+                                                                   filekit::OpenMode mode) override;
+  filekit::Status Rename(const std::string& from, const std::string& to) override;
+  filekit::Status Remove(const std::string& path) override;
   bool IsFolder(const std::string& path) override { return base_.IsFolder(path); }
   bool SameFile(const std::string& a, const std::string& b) override { return base_.SameFile(a, b); }
-  gamedata::Status CreateFolder(const std::string& path) override;
-  gamedata::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+  filekit::Status CreateFolder(const std::string& path) override;
+  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
     return base_.ListFiles(folder);
   }
-  gamedata::Result<std::unique_ptr<gamedata::FileLock>> LockFile(const std::string& path) override;
+  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override;
 
   // What the run wrote, by the path it opened the file by.
   const std::map<std::string, std::shared_ptr<WrittenRanges>>& Written() const { return written_; }
 
  private:
-  gamedata::FileSystem& base_;
+  filekit::FileSystem& base_;
   std::map<std::string, std::shared_ptr<WrittenRanges>> written_;
 };
 

@@ -31,32 +31,32 @@ Message RolledBackMessage(const gamedata::JournalRun& run) {
   return {"An interrupted patch run was undone: " + run.patchName, "Interrupted Patch Run", MessageIcon::Information};
 }
 
-Message DamagedJournalMessage(const gamedata::FileError& damage) {
+Message DamagedJournalMessage(const filekit::FileError& damage) {
   return {damage.Describe() +
               ".\nNothing was changed: without a whole undo record nobody can tell whether its run ended."
               "\nCompare the game's data folder with your copy of it, then delete that file to go on.",
           "Damaged Undo Record", MessageIcon::Exclamation};
 }
 
-Message RecoveryFailedMessage(const gamedata::JournalRun& run, const gamedata::FileError& error) {
+Message RecoveryFailedMessage(const gamedata::JournalRun& run, const filekit::FileError& error) {
   return {"An interrupted patch run could not be undone: " + run.patchName + "\n" + error.Describe() +
               "\nThe game's files may be torn. Nothing else is changed until it has been undone.",
           "Interrupted Patch Run", MessageIcon::Exclamation};
 }
 
-Message LockRefusedMessage(const gamedata::FileError& error) {
+Message LockRefusedMessage(const filekit::FileError& error) {
   return {error.Describe() +
               "\nAnother patch run is changing this game's files. Nothing was changed; try again "
               "when it has ended.",
           "Game In Use", MessageIcon::Exclamation};
 }
 
-Message JournalNotWrittenMessage(const gamedata::FileError& error) {
+Message JournalNotWrittenMessage(const filekit::FileError& error) {
   return {"The undo record of this run could not be written:\n" + error.Describe() + "\nNothing was changed.",
           "Patch Not Applied", MessageIcon::Exclamation};
 }
 
-Message JournalNotCompletedMessage(const gamedata::FileError& error) {
+Message JournalNotCompletedMessage(const filekit::FileError& error) {
   return {"The run ended, but its undo record could not be marked complete:\n" + error.Describe() +
               "\nThe next start of Rosterstamp or rosterpatch will undo this run.",
           "Undo Record Not Completed", MessageIcon::Exclamation};

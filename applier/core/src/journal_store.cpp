@@ -13,7 +13,7 @@ const gamedata::RecordKind& KindOf(GameFile file) {
 // Writes a block behind the last whole one and saves it to disk; `at` is
 // where the block goes, read before it was encoded.
 Status AppendBlock(FileSystem& files, const std::string& path, std::int64_t at, std::span<const Byte> block) {
-  auto file = files.Open(path, gamedata::OpenMode::ReadWrite);
+  auto file = files.Open(path, filekit::OpenMode::ReadWrite);
   if (!file) return file.error();
   if (auto written = (*file)->WriteAt(at, block); !written) return written;
   return (*file)->Flush();
@@ -23,9 +23,9 @@ Status AppendBlock(FileSystem& files, const std::string& path, std::int64_t at, 
 
 Result<GameRecords> GameRecords::Open(FileSystem& files, const std::string& gameFolder) {
   GameRecords game;
-  auto club = files.Open(gamedata::DataFilePath(gameFolder, gamedata::kClubFile), gamedata::OpenMode::ReadWrite);
+  auto club = files.Open(gamedata::DataFilePath(gameFolder, gamedata::kClubFile), filekit::OpenMode::ReadWrite);
   if (!club) return club.error();
-  auto staff = files.Open(gamedata::DataFilePath(gameFolder, gamedata::kStaffFile), gamedata::OpenMode::ReadWrite);
+  auto staff = files.Open(gamedata::DataFilePath(gameFolder, gamedata::kStaffFile), filekit::OpenMode::ReadWrite);
   if (!staff) return staff.error();
   game.club_ = std::move(*club);
   game.staff_ = std::move(*staff);
@@ -52,14 +52,14 @@ Status GameRecords::CheckHeld(const std::string& path, const Journal& journal) {
     auto holds = gamedata::HoldsRecord(FileOf(record.file), gamedata::RecordStride(record.file), record.index);
     if (!holds) return holds.error();
     if (!*holds) {
-      return gamedata::FileError{path, "is damaged: it names record " + std::to_string(record.index) + " of " +
-                                           gamedata::GameFileName(record.file) + ", which the file does not hold"};
+      return filekit::FileError{path, "is damaged: it names record " + std::to_string(record.index) + " of " +
+                                          gamedata::GameFileName(record.file) + ", which the file does not hold"};
     }
   }
-  return gamedata::Ok();
+  return filekit::Ok();
 }
 
-Result<std::unique_ptr<gamedata::FileLock>> LockGame(FileSystem& files, const std::string& gameFolder) {
+Result<std::unique_ptr<filekit::FileLock>> LockGame(FileSystem& files, const std::string& gameFolder) {
   if (auto made = files.CreateFolder(gamedata::UndoFolderPath(gameFolder)); !made) return made.error();
   return files.LockFile(gamedata::LockFilePath(gameFolder));
 }
@@ -78,7 +78,7 @@ Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal)
   const std::string pending = gamedata::PendingJournalPath(gameFolder, journal.run.sequence);
   const std::vector<Byte> block = gamedata::EncodeBeginBlock(journal);
   {
-    auto file = files.Open(pending, gamedata::OpenMode::CreateTruncate);
+    auto file = files.Open(pending, filekit::OpenMode::CreateTruncate);
     if (!file) return file.error();
     Status saved = (*file)->WriteAt(0, block);
     if (saved) saved = (*file)->Flush();
@@ -92,7 +92,7 @@ Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal)
     (void)files.Remove(pending);
     return moved;
   }
-  return gamedata::Ok();
+  return filekit::Ok();
 }
 
 Status Complete(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal) {

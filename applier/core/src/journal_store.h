@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "filekit/file_system.h"
 #include "gamedata/journal_folder.h"
 #include "gamedata/records.h"
 
 namespace applier::journal {
 
+using filekit::FileSystem;
+using filekit::Result;
+using filekit::Status;
 using gamedata::Byte;
-using gamedata::FileSystem;
 using gamedata::GameFile;
 using gamedata::Journal;
-using gamedata::Result;
-using gamedata::Status;
 
 // club.dat and staff.dat, opened for reading and writing whole records.
 class GameRecords {
@@ -34,13 +35,13 @@ class GameRecords {
   Status CheckHeld(const std::string& path, const Journal& journal);
 
  private:
-  gamedata::RandomAccessFile& FileOf(GameFile file) { return file == GameFile::Club ? *club_ : *staff_; }
+  filekit::RandomAccessFile& FileOf(GameFile file) { return file == GameFile::Club ? *club_ : *staff_; }
 
-  std::unique_ptr<gamedata::RandomAccessFile> club_, staff_;
+  std::unique_ptr<filekit::RandomAccessFile> club_, staff_;
 };
 
 // The lock on the game's folder, its undo folder made first when missing.
-Result<std::unique_ptr<gamedata::FileLock>> LockGame(FileSystem& files, const std::string& gameFolder);
+Result<std::unique_ptr<filekit::FileLock>> LockGame(FileSystem& files, const std::string& gameFolder);
 
 // The number for the next run: one above every undo record there.
 Result<std::uint32_t> NextSequence(FileSystem& files, const std::string& gameFolder);

@@ -8,10 +8,10 @@
 namespace applier {
 namespace {
 
-using gamedata::FileError;
+using filekit::FileError;
+using filekit::Result;
 using gamedata::GameFile;
 using gamedata::Journal;
-using gamedata::Result;
 
 // The records a dry run wrote, as the files hold them now. Every write of a
 // run is one whole record at its place.
@@ -41,9 +41,9 @@ Result<std::vector<gamedata::JournalRecord>> RecordsToWrite(const DryRunFileSyst
 }
 
 // The run as its undo record names it: the patch by name, length and SHA-256.
-Result<gamedata::JournalRun> DescribePatch(gamedata::FileSystem& files, const std::string& patchPath,
+Result<gamedata::JournalRun> DescribePatch(filekit::FileSystem& files, const std::string& patchPath,
                                            std::uint32_t sequence) {
-  auto bytes = gamedata::ReadWholeFile(files, patchPath);
+  auto bytes = filekit::ReadWholeFile(files, patchPath);
   if (!bytes) return bytes.error();
   const auto slash = patchPath.find_last_of("/\\");
   return gamedata::JournalRun{
@@ -59,7 +59,7 @@ Result<gamedata::JournalRun> DescribePatch(gamedata::FileSystem& files, const st
 }
 
 // The undo record of the run about to begin, saved to disk; or why it could not be.
-Result<Journal> BeginJournal(gamedata::FileSystem& files, const std::string& patchPath, const std::string& gameFolder,
+Result<Journal> BeginJournal(filekit::FileSystem& files, const std::string& patchPath, const std::string& gameFolder,
                              const DryRunFileSystem& dry) {
   auto game = journal::GameRecords::Open(files, gameFolder);
   if (!game) return game.error();
@@ -92,7 +92,7 @@ bool WritesAnything(const DryRunFileSystem& dry) {
 
 PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
                                     const ShowMessage& showMessage, const PatchRunOptions& options) {
-  gamedata::FileSystem& files = options.files;
+  filekit::FileSystem& files = options.files;
   // A game without undo records has no run to put back; one that cannot be
   // started or writes nothing does not make its undo folder.
   if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) {
@@ -131,7 +131,7 @@ PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::str
 
   const std::string path = gamedata::JournalPath(gameFolder, journal->run.sequence);
   auto game = journal::GameRecords::Open(files, gameFolder);
-  gamedata::Status completed = game ? journal::Complete(files, path, *game, *journal) : gamedata::Status(game.error());
+  filekit::Status completed = game ? journal::Complete(files, path, *game, *journal) : filekit::Status(game.error());
   if (!completed) {
     ShowTo(showMessage, JournalNotCompletedMessage(completed.error()));
     return outcome;

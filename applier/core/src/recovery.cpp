@@ -11,7 +11,7 @@ using gamedata::JournalState;
 Recovery Report(Recovery::Kind kind, Message message) { return {kind, std::move(message)}; }
 
 // Puts back the run of `path`, then gives a pending record its place.
-Recovery RollBackRun(gamedata::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file,
+Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file,
                      gamedata::Journal& journal) {
   auto game = journal::GameRecords::Open(files, gameFolder);
   if (!game) return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, game.error()));
@@ -27,7 +27,7 @@ Recovery RollBackRun(gamedata::FileSystem& files, const std::string& gameFolder,
 
 }  // namespace
 
-Recovery RecoverLocked(gamedata::FileSystem& files, const std::string& gameFolder) {
+Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder) {
   auto journals = gamedata::ListJournals(files, gameFolder);
   if (!journals) return Report(Recovery::Kind::Damaged, DamagedJournalMessage(journals.error()));
   // A pending record that does not read whole was never saved whole, so its run
@@ -54,7 +54,7 @@ Recovery RecoverLocked(gamedata::FileSystem& files, const std::string& gameFolde
   return {};
 }
 
-Recovery RecoverInterruptedRun(const std::string& gameFolder, gamedata::FileSystem& files) {
+Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSystem& files) {
   if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) return {};
   auto lock = files.LockFile(gamedata::LockFilePath(gameFolder));
   if (!lock) {
@@ -73,7 +73,7 @@ Recovery RecoverInterruptedRun(const std::string& gameFolder, gamedata::FileSyst
   return RecoverLocked(files, gameFolder);
 }
 
-void StartUp(const std::string& gameFolder, const ShowMessage& showMessage, gamedata::FileSystem& files) {
+void StartUp(const std::string& gameFolder, const ShowMessage& showMessage, filekit::FileSystem& files) {
   const Recovery recovery = RecoverInterruptedRun(gameFolder, files);
   if (recovery.message) ShowTo(showMessage, *recovery.message);
 }

@@ -4,8 +4,8 @@
 
 namespace applier {
 
-gamedata::Result<std::vector<RunHistoryEntry>> ReadRunHistory(gamedata::FileSystem& files,
-                                                              const std::string& gameFolder) {
+filekit::Result<std::vector<RunHistoryEntry>> ReadRunHistory(filekit::FileSystem& files,
+                                                             const std::string& gameFolder) {
   auto journals = gamedata::ListJournals(files, gameFolder);
   if (!journals) return journals.error();
   std::vector<RunHistoryEntry> history;

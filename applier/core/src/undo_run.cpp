@@ -52,7 +52,7 @@ Message UndoneMessage(const Journal& target) {
 
 }  // namespace
 
-UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& showMessage, gamedata::FileSystem& files) {
+UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& showMessage, filekit::FileSystem& files) {
   const auto show = [&](const Message& message) { ShowTo(showMessage, message); };
   if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) {
     show({"No patch run to undo: this game has no undo records.", "Nothing To Undo", MessageIcon::Information});
@@ -123,13 +123,13 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& show
   for (const JournalRecord& record : target->records) {
     undo.records.push_back({.file = record.file, .index = record.index, .before = record.after, .after = {}});
   }
-  gamedata::Status begun = sequence ? journal::Begin(files, gameFolder, undo) : gamedata::Status(sequence.error());
+  filekit::Status begun = sequence ? journal::Begin(files, gameFolder, undo) : filekit::Status(sequence.error());
   if (!begun) {
     show(JournalNotWrittenMessage(begun.error()));
     return UndoOutcome::Refused;
   }
   const std::string undoPath = gamedata::JournalPath(gameFolder, undo.run.sequence);
-  gamedata::Status written = gamedata::Ok();
+  filekit::Status written = filekit::Ok();
   for (const JournalRecord& record : target->records) {
     written = game->Write(record.file, record.index, record.before);
     if (!written) break;

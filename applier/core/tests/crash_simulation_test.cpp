@@ -29,9 +29,9 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
-GameState StateOf(const gamedata::MemoryFileSystem& files) { return {files.BytesOf(kClub), files.BytesOf(kStaff)}; }
+GameState StateOf(const filekit::MemoryFileSystem& files) { return {files.BytesOf(kClub), files.BytesOf(kStaff)}; }
 
-std::vector<std::string> FoldersOf(gamedata::MemoryFileSystem& files) {
+std::vector<std::string> FoldersOf(filekit::MemoryFileSystem& files) {
   std::vector<std::string> folders;
   for (const std::string& folder :
        std::vector<std::string>{kGame, gamedata::JoinPath(kGame, "data"), gamedata::UndoFolderPath(kGame)}) {
@@ -41,10 +41,10 @@ std::vector<std::string> FoldersOf(gamedata::MemoryFileSystem& files) {
 }
 
 // Three clubs of twenty players; players 60 and 61 have no club.
-gamedata::MemoryFileSystem SmallGame(const std::vector<PatchEntry>& entries) {
+filekit::MemoryFileSystem SmallGame(const std::vector<PatchEntry>& entries) {
   std::vector<std::vector<std::int32_t>> squads(3);
   for (int p = 0; p < 60; ++p) squads[static_cast<std::size_t>(p / 20)].push_back(p);
-  gamedata::MemoryFileSystem files;
+  filekit::MemoryFileSystem files;
   testsupport::WriteGame(files, kGame, MakeGame(squads, 62));
   files.AddFile(gamedata::JoinPath(kGame, "Patch.rsp"), PatchBytes(entries));
   return files;
@@ -56,7 +56,7 @@ std::vector<PatchEntry> Moves(int count) {
   return entries;
 }
 
-void ApplyQuietly(gamedata::FileSystem& files) {
+void ApplyQuietly(filekit::FileSystem& files) {
   (void)applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, "Patch.rsp"), kGame, [](auto&&...) {},
                                         {.files = files, .onEntry = {}});
 }
@@ -84,7 +84,7 @@ class CrashSimulation : public testing::TestWithParam<CrashCase> {};
 
 TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRun) {
   const CrashCase& crash = GetParam();
-  gamedata::MemoryFileSystem files = SmallGame(crash.entries);
+  filekit::MemoryFileSystem files = SmallGame(crash.entries);
   if (crash.undo) ApplyQuietly(files);
   const auto start = files.Snapshot();
   const auto folders = FoldersOf(files);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, CrashSimulation, testing::ValuesIn(Cases()), [](c
 
 TEST(CrashSimulation, ARunSyncsAHandfulOfTimesWhateverItsLength) {
   for (const int count : {1, 51}) {
-    gamedata::MemoryFileSystem files = SmallGame(Moves(count));
+    filekit::MemoryFileSystem files = SmallGame(Moves(count));
     RecordingFileSystem recorder(files);
     ApplyQuietly(recorder);
     // The undo record, the two game files, the record marked complete.

@@ -45,7 +45,7 @@ class JournalTest : public testing::Test {
   }
   std::string LastMessage() const { return messages_.empty() ? "" : messages_.back().text; }
 
-  gamedata::MemoryFileSystem files_;
+  filekit::MemoryFileSystem files_;
   std::vector<applier::Message> messages_;
 };
 
@@ -150,7 +150,7 @@ gamedata::Journal InterruptedJournal(std::int32_t clubIndex) {
 TEST_F(JournalTest, AnInterruptedRunIsRolledBackOnceWhetherOrNotItReachedItsPlace) {
   for (const bool pending : {false, true}) {
     SCOPED_TRACE(pending ? "pending" : "in place");
-    gamedata::MemoryFileSystem files;
+    filekit::MemoryFileSystem files;
     testsupport::WriteGame(files, kGame, MakeGame({{0}, {1}}, 2));
     ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
     gamedata::Journal journal = InterruptedJournal(1);
@@ -196,7 +196,7 @@ TEST(DamagedJournals, AreNeverAppliedAndSayWhichFileAndWhy) {
   };
   for (const Damage& damage : cases) {
     SCOPED_TRACE(damage.name);
-    gamedata::MemoryFileSystem files;
+    filekit::MemoryFileSystem files;
     testsupport::WriteGame(files, kGame, MakeGame({{0}, {1}}, 2));
     files.AddFile(gamedata::JoinPath(kGame, "Patch.rsp"), PatchBytes({Entry(0, 0, 1)}));
     ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));

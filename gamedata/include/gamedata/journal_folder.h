@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/files/file_system.h"
+#include "filekit/file_system.h"
 #include "gamedata/run_journal.h"
 
 namespace gamedata {
@@ -31,9 +31,9 @@ struct JournalFile {
 };
 
 // The undo records of a game's folder, oldest first; none when it has no undo folder.
-Result<std::vector<JournalFile>> ListJournals(FileSystem& files, std::string_view gameFolder);
+filekit::Result<std::vector<JournalFile>> ListJournals(filekit::FileSystem& files, std::string_view gameFolder);
 
-Result<Journal> ReadJournal(FileSystem& files, const std::string& path);
+filekit::Result<Journal> ReadJournal(filekit::FileSystem& files, const std::string& path);
 
 // A run that must be dealt with before the game's files are read: one that was
 // interrupted, or a newest undo record too damaged to tell.
@@ -41,10 +41,10 @@ struct UnfinishedRun {
   enum class Kind { None, Interrupted, Damaged };
   Kind kind = Kind::None;
   JournalFile file;
-  Journal journal;   // Interrupted
-  FileError damage;  // Damaged
+  Journal journal;            // Interrupted
+  filekit::FileError damage;  // Damaged
 };
 
-UnfinishedRun FindUnfinishedRun(FileSystem& files, std::string_view gameFolder);
+UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, std::string_view gameFolder);
 
 }  // namespace gamedata

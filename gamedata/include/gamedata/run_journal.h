@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "filekit/result.h"
 #include "gamedata/bytes.h"
-#include "gamedata/result.h"
 #include "gamedata/sha256.h"
 
 namespace gamedata {
@@ -76,6 +76,6 @@ std::vector<Byte> EncodeRolledBackBlock(Journal& journal);
 // damaged (cut short, wrong checksum, not an undo record at all). A block after
 // the first that is cut short or fails its checksum is one a crash interrupted:
 // it and anything behind it count as not written.
-Result<Journal> DecodeJournal(const std::string& path, std::span<const Byte> bytes);
+filekit::Result<Journal> DecodeJournal(const std::string& path, std::span<const Byte> bytes);
 
 }  // namespace gamedata

@@ -11,34 +11,34 @@ namespace {
 
 // The maker never changes the game's files, so it cannot put back a patch run
 // that was interrupted; it loads nothing until Rosterstamp or rosterpatch has.
-gamedata::Status RefuseUnfinishedRun(gamedata::FileSystem& files, const std::string& gameFolder) {
+filekit::Status RefuseUnfinishedRun(filekit::FileSystem& files, const std::string& gameFolder) {
   const gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, gameFolder);
   switch (unfinished.kind) {
     case gamedata::UnfinishedRun::Kind::Interrupted:
-      return gamedata::FileError{
+      return filekit::FileError{
           unfinished.file.path,
           "records a patch run that was interrupted: " + unfinished.journal.run.patchName +
               "\nThe game's files may be torn. Starting Rosterstamp in the game's folder, or running "
               "\"rosterpatch recover\" there, puts them back as they were before that run."};
     case gamedata::UnfinishedRun::Kind::Damaged:
-      return gamedata::FileError{unfinished.damage.path,
-                                 unfinished.damage.problem +
-                                     "\nNobody can tell whether the patch run it records ended. Compare the game's "
-                                     "data folder with your copy of it, then delete that file."};
+      return filekit::FileError{unfinished.damage.path,
+                                unfinished.damage.problem +
+                                    "\nNobody can tell whether the patch run it records ended. Compare the game's "
+                                    "data folder with your copy of it, then delete that file."};
     case gamedata::UnfinishedRun::Kind::None: break;
   }
-  return gamedata::Ok();
+  return filekit::Ok();
 }
 
 }  // namespace
 
-gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::string& gameFolder,
-                                    const LoadProgress& progress) {
+filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string& gameFolder,
+                                   const LoadProgress& progress) {
   const std::string dataFolder = gamedata::JoinPath(gameFolder, gamedata::kDataFolder);
-  if (!files.IsFolder(dataFolder)) return gamedata::FileError{dataFolder, "the game's data folder does not exist"};
+  if (!files.IsFolder(dataFolder)) return filekit::FileError{dataFolder, "the game's data folder does not exist"};
   if (auto torn = RefuseUnfinishedRun(files, gameFolder); !torn) return torn.error();
   auto open = [&](std::string_view name) {
-    return files.Open(gamedata::DataFilePath(gameFolder, name), gamedata::OpenMode::Read);
+    return files.Open(gamedata::DataFilePath(gameFolder, name), filekit::OpenMode::Read);
   };
   Database db;
   {
@@ -49,7 +49,7 @@ gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::stri
     if (!second) return second.error();
     auto common = open(gamedata::kCommonNamesFile);
     if (!common) return common.error();
-    const std::tuple<std::string_view, gamedata::RandomAccessFile&, std::int32_t, NameTable&> tables[] = {
+    const std::tuple<std::string_view, filekit::RandomAccessFile&, std::int32_t, NameTable&> tables[] = {
         {"LOADING FIRST NAMES", **first, 2, db.FirstNames},
         {"LOADING SECOND NAMES", **second, 0, db.SecondNames},
         {"LOADING COMMON NAMES", **common, 0, db.CommonNames}};
@@ -73,7 +73,7 @@ gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::stri
   return db;
 }
 
-std::string LoadFailedText(const std::string& gameFolder, const gamedata::FileError& error) {
+std::string LoadFailedText(const std::string& gameFolder, const filekit::FileError& error) {
   return "The game could not be loaded from " + gameFolder + "\n" + error.Describe();
 }
 

@@ -42,6 +42,7 @@ const Command& ApplyCommand();
 const Command& ClubsCommand();
 const Command& PlayersCommand();
 const Command& MakeCommand();
+const Command& DiffCommand();
 const Command& UndoCommand();
 const Command& HistoryCommand();
 const Command& RecoverCommand();

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "filekit/memory_file_system.h"
 #include "gamedata/records.h"
 
 namespace testsupport {
@@ -21,30 +24,30 @@ struct DiskChange {
 };
 
 // Passes everything to a file system in memory and records what changes it.
-class RecordingFileSystem final : public gamedata::FileSystem {
+class RecordingFileSystem final : public filekit::FileSystem {
  public:
-  explicit RecordingFileSystem(gamedata::MemoryFileSystem& inner) : inner_(inner) {}
+  explicit RecordingFileSystem(filekit::MemoryFileSystem& inner) : inner_(inner) {}
 
   const std::vector<DiskChange>& Changes() const { return changes_; }
   int Syncs() const;
 
-  gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> Open(const std::string& path,
-                                                                     gamedata::OpenMode mode) override;
-  gamedata::Status Rename(const std::string& from, const std::string& to) override;
-  gamedata::Status Remove(const std::string& path) override;
+  filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
+                                                                   filekit::OpenMode mode) override;
+  filekit::Status Rename(const std::string& from, const std::string& to) override;
+  filekit::Status Remove(const std::string& path) override;
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
-  gamedata::Status CreateFolder(const std::string& path) override;
-  gamedata::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+  filekit::Status CreateFolder(const std::string& path) override;
+  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
     return inner_.ListFiles(folder);
   }
-  gamedata::Result<std::unique_ptr<gamedata::FileLock>> LockFile(const std::string& path) override {
+  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
     return inner_.LockFile(path);
   }
 
  private:
   friend class RecordingFile;
-  gamedata::MemoryFileSystem& inner_;
+  filekit::MemoryFileSystem& inner_;
   std::vector<DiskChange> changes_;
 };
 
@@ -58,7 +61,7 @@ enum class CrashLoss {
 // The files a crash just before change `cut` would leave, starting from
 // `files` and `folders` as they were before the first change. Nothing for
 // HalfWritten when the last change before the cut is no write.
-std::optional<gamedata::MemoryFileSystem> FilesAfterCrash(
+std::optional<filekit::MemoryFileSystem> FilesAfterCrash(
     const std::map<std::string, std::vector<gamedata::Byte>>& files, const std::vector<std::string>& folders,
     const std::vector<DiskChange>& changes, std::size_t cut, CrashLoss loss);
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "applier/patch_messages.h"
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 
 namespace applier {
 
@@ -26,15 +26,15 @@ struct Recovery {
 };
 
 // With the game's lock held by the caller.
-Recovery RecoverLocked(gamedata::FileSystem& files, const std::string& gameFolder);
+Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder);
 
 // Takes the game's lock for as long as it takes; a game without undo records
 // is left as it is (no folder is made).
-Recovery RecoverInterruptedRun(const std::string& gameFolder, gamedata::FileSystem& files = gamedata::DiskFileSystem());
+Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSystem& files = filekit::DiskFileSystem());
 
 // Rosterstamp's start on the game's folder: puts back an interrupted run and
 // says so, or says why it cannot.
 void StartUp(const std::string& gameFolder, const ShowMessage& showMessage,
-             gamedata::FileSystem& files = gamedata::DiskFileSystem());
+             filekit::FileSystem& files = filekit::DiskFileSystem());
 
 }  // namespace applier

@@ -18,7 +18,6 @@ struct RunHistoryEntry {
 };
 
 // Every undo record of the game's folder, newest first.
-gamedata::Result<std::vector<RunHistoryEntry>> ReadRunHistory(gamedata::FileSystem& files,
-                                                              const std::string& gameFolder);
+filekit::Result<std::vector<RunHistoryEntry>> ReadRunHistory(filekit::FileSystem& files, const std::string& gameFolder);
 
 }  // namespace applier

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "applier/show_message.h"
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 
 namespace applier {
 
@@ -19,6 +19,6 @@ enum class UndoOutcome {
 
 // Tells the user what it did, or why not, through `showMessage`.
 UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& showMessage,
-                          gamedata::FileSystem& files = gamedata::DiskFileSystem());
+                          filekit::FileSystem& files = filekit::DiskFileSystem());
 
 }  // namespace applier

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "disk_calls.h"
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 
-namespace gamedata::disk {
+namespace filekit::disk {
 namespace {
 
 HANDLE Native(Handle file) { return reinterpret_cast<HANDLE>(file); }
@@ -141,4 +141,4 @@ void UnlockFile(Handle file) {
   CloseHandle(Native(file));
 }
 
-}  // namespace gamedata::disk
+}  // namespace filekit::disk

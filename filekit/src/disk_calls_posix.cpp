@@ -8,7 +8,7 @@
 
 #include "disk_calls.h"
 
-namespace gamedata::disk {
+namespace filekit::disk {
 namespace {
 
 int Fd(Handle file) { return static_cast<int>(file); }
@@ -118,4 +118,4 @@ void UnlockFile(Handle file) {
   ::close(Fd(file));
 }
 
-}  // namespace gamedata::disk
+}  // namespace filekit::disk

@@ -1,11 +1,11 @@
-#include "gamedata/files/memory_file_system.h"
+#include "filekit/memory_file_system.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 
-namespace gamedata {
+namespace filekit {
 
 Status MemoryFile::ReadAt(std::int64_t offset, std::span<Byte> out) {
   const auto length = static_cast<std::int64_t>(bytes_->size());
@@ -134,4 +134,4 @@ Result<std::unique_ptr<FileLock>> MemoryFileSystem::LockFile(const std::string& 
   return std::unique_ptr<FileLock>(std::make_unique<MemoryLock>(locked_, path));
 }
 
-}  // namespace gamedata
+}  // namespace filekit

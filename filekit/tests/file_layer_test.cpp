@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "gamedata/files/overlay_file_system.h"
-#include "gamedata/files/replace_file.h"
-#include "gamedata/records.h"
+#include "filekit/disk_file_system.h"
+#include "filekit/memory_file_system.h"
+#include "filekit/native_path.h"
+#include "filekit/overlay_file_system.h"
+#include "filekit/replace_file.h"
+#include "gamedata/game_files.h"
 #include "testsupport/faulty_file_system.h"
 #include "testsupport/test_support.h"
 
 namespace {
 
-using namespace gamedata;
+using namespace filekit;
+using gamedata::JoinPath;
 using testsupport::Bytes;
 using testsupport::TempFolder;
 
@@ -229,19 +233,13 @@ TEST(DiskFiles, SameFileGoesByTheFileWhereItExistsElseByThePath) {
   for (const auto& c : cases) EXPECT_EQ(DiskFileSystem().SameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
 }
 
-TEST(GamePaths, DataFilesLieBelowTheGameFolder) {
-  EXPECT_EQ(DataFilePath("/games/league", kClubFile), "/games/league/data/club.dat");
-  EXPECT_EQ(DataFilePath("/games/league/", kStaffFile), "/games/league/data/staff.dat");
-  EXPECT_EQ(JoinPath("", "Patch.rsp"), "Patch.rsp");
-}
-
 }  // namespace
 
 TEST(FileLocks, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   testsupport::TempFolder folder;
-  gamedata::MemoryFileSystem memory;
+  filekit::MemoryFileSystem memory;
   memory.AddFolder("game");
-  for (gamedata::FileSystem* files : {&gamedata::DiskFileSystem(), static_cast<gamedata::FileSystem*>(&memory)}) {
+  for (filekit::FileSystem* files : {&filekit::DiskFileSystem(), static_cast<filekit::FileSystem*>(&memory)}) {
     const std::string path = files == &memory ? "game/lock" : folder.File("lock");
     auto first = files->LockFile(path);
     ASSERT_TRUE(first) << first.error().Describe();
@@ -258,10 +256,10 @@ TEST(FileLists, NameTheFilesOfAFolderButNoFolder) {
   testsupport::TempFolder folder;
   testsupport::WriteBytes(folder.File("a.rsj"), {1});
   testsupport::WriteBytes(folder.File("b.tmp"), {});
-  std::filesystem::create_directory(gamedata::NativePath(folder.File("sub")));
-  auto names = gamedata::DiskFileSystem().ListFiles(folder.Path());
+  std::filesystem::create_directory(filekit::NativePath(folder.File("sub")));
+  auto names = filekit::DiskFileSystem().ListFiles(folder.Path());
   ASSERT_TRUE(names);
   std::sort(names->begin(), names->end());
   EXPECT_EQ(*names, (std::vector<std::string>{"a.rsj", "b.tmp"}));
-  EXPECT_FALSE(gamedata::DiskFileSystem().ListFiles(folder.File("missing")));
+  EXPECT_FALSE(filekit::DiskFileSystem().ListFiles(folder.File("missing")));
 }

@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-#include "gamedata/bytes.h"
-#include "gamedata/files/file_system.h"
+#include "filekit/byte.h"
+#include "filekit/file_system.h"
 
-namespace gamedata::disk {
+namespace filekit::disk {
 
 // An open file: a POSIX descriptor or a Windows handle.
 using Handle = std::intptr_t;
@@ -41,4 +41,4 @@ std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError&
 // Gives the lock up and closes the file.
 void UnlockFile(Handle file);
 
-}  // namespace gamedata::disk
+}  // namespace filekit::disk
