@@ -73,7 +73,9 @@ std::optional<std::size_t> WriteSome(Handle file, std::int64_t offset, std::span
 }
 
 bool FlushFile(Handle file, SystemError& error) {
-  if (::fsync(Fd(file)) == 0) return true;
+  // The bytes and the length reach the disk; the times of last change need not
+  // wait for them, which spares a journal commit of the file system's own.
+  if (::fdatasync(Fd(file)) == 0) return true;
   Fail(error);
   return false;
 }

@@ -134,6 +134,12 @@ std::vector<Byte> EncodeCompletedBlock(Journal& journal) {
   return out.Take();
 }
 
+std::int64_t CompletedBlockSize(const Journal& journal) {
+  std::int64_t size = 24 + static_cast<std::int64_t>(kSealSize);
+  for (const JournalRecord& record : journal.records) size += RecordSize(record.file);
+  return size;
+}
+
 std::vector<Byte> EncodeRolledBackBlock(Journal& journal) {
   Writer out;
   out.Put(kRolledBackTag);

@@ -55,7 +55,9 @@ TEST(RunJournals, ReadBackBlockByBlockAndATornBlockCountsAsNotWritten) {
   journal.records[1].after = Bytes(157, 0x44);
   journal.handled = 2;
   journal.carriedOut = 1;
+  const std::int64_t room = gamedata::CompletedBlockSize(journal);
   const Bytes completed = gamedata::EncodeCompletedBlock(journal);
+  EXPECT_EQ(static_cast<std::int64_t>(completed.size()), room);
   file.insert(file.end(), completed.begin(), completed.end());
   read = gamedata::DecodeJournal("j", file);
   ASSERT_TRUE(read);

@@ -165,8 +165,9 @@ TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunOnceRecovered) {
     TempFolder base;
     const std::string game = base.Path() + "/game";
     copyGame(game);
-    RunBuiltProgram("/usr/bin/timeout", std::string("-s KILL ") + delay + " " + ROSTERPATCH_PROGRAM + " apply Long.rsp",
-                    game);
+    // --foreground: the signal goes to rosterpatch alone, and timeout waits for its end.
+    RunBuiltProgram("/usr/bin/timeout",
+                    std::string("--foreground -s KILL ") + delay + " " + ROSTERPATCH_PROGRAM + " apply Long.rsp", game);
     const GameState killed = StateOf(game);
     torn += killed != before && killed != after;
     const bool interrupted =

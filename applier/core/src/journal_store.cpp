@@ -76,7 +76,10 @@ std::int64_t Now() {
 
 Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal) {
   const std::string pending = gamedata::PendingJournalPath(gameFolder, journal.run.sequence);
-  const std::vector<Byte> block = gamedata::EncodeBeginBlock(journal);
+  std::vector<Byte> block = gamedata::EncodeBeginBlock(journal);
+  // Zeros where the completed block will go, which read as no block: writing
+  // it later changes no length, so saving it to disk is quick.
+  block.resize(block.size() + static_cast<std::size_t>(gamedata::CompletedBlockSize(journal)));
   {
     auto file = files.Open(pending, filekit::OpenMode::CreateTruncate);
     if (!file) return file.error();

@@ -69,6 +69,9 @@ const char* GameFileName(GameFile file);
 std::vector<Byte> EncodeBeginBlock(Journal& journal);
 // The block that marks the run complete, with every record's `after`.
 std::vector<Byte> EncodeCompletedBlock(Journal& journal);
+// The length of that block, so that its room can be taken when the record is
+// first written: the block then overwrites bytes the file holds already.
+std::int64_t CompletedBlockSize(const Journal& journal);
 // The block that marks an interrupted run as put back.
 std::vector<Byte> EncodeRolledBackBlock(Journal& journal);
 
