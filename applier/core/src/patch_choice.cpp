@@ -17,7 +17,7 @@ void PatchChoice::Select(std::string patchName) {
   canApply_ = true;
 }
 
-bool PatchChoice::Apply(const ShowMessage& showMessage) const {
+bool PatchChoice::Apply(const gamedata::ShowMessage& showMessage) const {
   if (!canApply_) return false;
   return CarryOutPatch(folder_, chosen_, showMessage) == PatchOutcome::VersionRejected;
 }
