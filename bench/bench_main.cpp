@@ -195,7 +195,7 @@ std::vector<gamedata::PatchHeader> MeasureWrite(Report& report, const Game& game
 
 void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::PatchHeader>& transfers) {
   int messages = 0, moved = 0;
-  const applier::ShowMessage show = [&](const std::string&, const std::string&, applier::MessageIcon) { ++messages; };
+  const gamedata::ShowMessage show = [&](const gamedata::Message&) { ++messages; };
   applier::PatchRunOptions options;
   options.onEntry = [&](const applier::EntryReport& entry) { moved += entry.fate == applier::EntryFate::Moved; };
   std::vector<double> floor, apply;
@@ -222,7 +222,7 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
 // with it; the flushes to disk of one run; and the undo of that run.
 void MeasureJournaledApply(Report& report, const Game& game, const std::vector<gamedata::PatchHeader>& transfers) {
   int messages = 0;
-  const applier::ShowMessage show = [&](const std::string&, const std::string&, applier::MessageIcon) { ++messages; };
+  const gamedata::ShowMessage show = [&](const gamedata::Message&) { ++messages; };
   const std::string patch = game.work + "/" + kPatchName;
   std::vector<double> plain, journaled, undo;
   int flushes = 0;

@@ -23,7 +23,7 @@ constexpr std::string_view kCarryOutExitStatus =
     "the run part-way; 64 wrong usage.\n";
 
 int CannotShow(const filekit::FileError& error, std::ostream& err) {
-  err << ErrorText({error.Describe(), "Patch not shown", applier::MessageIcon::Exclamation});
+  err << ErrorText({error.Describe(), "Patch not shown", gamedata::MessageIcon::Exclamation});
   return kNothingDone;
 }
 
@@ -64,11 +64,10 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::ostream& err) {
   filekit::OverlayFileSystem overlay(filekit::DiskFileSystem());
   filekit::FileSystem& files = dryRun ? overlay : filekit::DiskFileSystem();
-  std::optional<applier::Message> entryMessage;  // dry run: shown for the entry being handled
+  std::optional<gamedata::Message> entryMessage;  // dry run: shown for the entry being handled
   int carriedOut = 0;
   int passedOver = 0;
-  const applier::ShowMessage show = [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-    const applier::Message message{text, title, icon};
+  const gamedata::ShowMessage show = [&](const gamedata::Message& message) {
     if (dryRun) {
       entryMessage = message;
     } else {

@@ -17,15 +17,14 @@ namespace rosterpatch {
 namespace {
 
 int Undo(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto outcome = applier::UndoNewestRun(
-      GameFolder(arguments), [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-        // What it did goes to standard output; refusals and faults to standard error.
-        if (title == "Patch Run Undone") {
-          out << text << "\n";
-        } else {
-          err << ErrorText({text, title, icon}) << std::flush;
-        }
-      });
+  const auto outcome = applier::UndoNewestRun(GameFolder(arguments), [&](const gamedata::Message& message) {
+    // What it did goes to standard output; refusals and faults to standard error.
+    if (message.title == "Patch Run Undone") {
+      out << message.text << "\n";
+    } else {
+      err << ErrorText(message) << std::flush;
+    }
+  });
   switch (outcome) {
     case applier::UndoOutcome::Undone: return kAllCarriedOut;
     case applier::UndoOutcome::NothingToUndo:
@@ -50,7 +49,7 @@ int History(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (!RecoverGame(folder, err)) return kNothingDone;
   auto history = applier::ReadRunHistory(filekit::DiskFileSystem(), folder);
   if (!history) {
-    err << ErrorText({history.error().Describe(), "History not shown", applier::MessageIcon::Exclamation});
+    err << ErrorText({history.error().Describe(), "History not shown", gamedata::MessageIcon::Exclamation});
     return kNothingDone;
   }
   std::vector<std::vector<std::string>> rows;

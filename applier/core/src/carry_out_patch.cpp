@@ -69,7 +69,7 @@ struct RecordWrite {
 
 class PatchRun {
  public:
-  PatchRun(RunFiles files, const ShowMessage& showMessage, const PatchRunOptions& options)
+  PatchRun(RunFiles files, const gamedata::ShowMessage& showMessage, const PatchRunOptions& options)
       : files_(std::move(files)), showMessage_(showMessage), options_(options) {}
 
   PatchOutcome Run() {
@@ -92,7 +92,7 @@ class PatchRun {
   }
 
  private:
-  void Show(const Message& message) { ShowTo(showMessage_, message); }
+  void Show(const gamedata::Message& message) { showMessage_(message); }
 
   // Slots are reported for a moved entry only.
   void Report(std::int64_t number, const gamedata::PatchEntry& entry, EntryFate fate, int oldSlot = -1,
@@ -108,7 +108,7 @@ class PatchRun {
   }
 
   // An index that names no whole record of its file; nothing is read for it.
-  std::optional<Message> IndexOutside(std::int64_t number, const gamedata::PatchHeader& header) const {
+  std::optional<gamedata::Message> IndexOutside(std::int64_t number, const gamedata::PatchHeader& header) const {
     if (header.OldClub >= files_.clubCount) {
       return IndexOutsideMessage(number, IndexRole::OldClub, header.OldClub, files_.clubCount);
     }
@@ -213,7 +213,7 @@ class PatchRun {
   }
 
   RunFiles files_;
-  const ShowMessage& showMessage_;
+  const gamedata::ShowMessage& showMessage_;
   const PatchRunOptions& options_;
   std::int64_t carriedOut_ = 0;
   std::string undoError_;
@@ -221,16 +221,16 @@ class PatchRun {
 
 }  // namespace
 
-PatchOutcome CarryOutPatch(const std::string& folder, const std::string& patchName, const ShowMessage& showMessage,
-                           const PatchRunOptions& options) {
+PatchOutcome CarryOutPatch(const std::string& folder, const std::string& patchName,
+                           const gamedata::ShowMessage& showMessage, const PatchRunOptions& options) {
   return CarryOutPatchFile(gamedata::JoinPath(folder, patchName), folder, showMessage, options);
 }
 
 PatchOutcome CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
-                               const ShowMessage& showMessage, const PatchRunOptions& options) {
+                               const gamedata::ShowMessage& showMessage, const PatchRunOptions& options) {
   auto files = OpenRunFiles(options.files, patchPath, gameFolder);
   if (!files) {
-    ShowTo(showMessage, NotStartedMessage(files.error()));
+    showMessage(NotStartedMessage(files.error()));
     return PatchOutcome::NotStarted;
   }
   return PatchRun(std::move(*files), showMessage, options).Run();

@@ -23,43 +23,44 @@ std::string DescribeRun(const gamedata::JournalRun& run) {
   return "run " + std::to_string(run.sequence) + " (" + run.patchName + ", " + UtcTime(run.time) + ")";
 }
 
-Message RolledBackMessage(const gamedata::JournalRun& run) {
+gamedata::Message RolledBackMessage(const gamedata::JournalRun& run) {
   if (run.kind == gamedata::JournalKind::Undo) {
     return {"An interrupted undo was taken back: " + run.patchName + " stays applied.", "Interrupted Undo",
-            MessageIcon::Information};
+            gamedata::MessageIcon::Information};
   }
-  return {"An interrupted patch run was undone: " + run.patchName, "Interrupted Patch Run", MessageIcon::Information};
+  return {"An interrupted patch run was undone: " + run.patchName, "Interrupted Patch Run",
+          gamedata::MessageIcon::Information};
 }
 
-Message DamagedJournalMessage(const filekit::FileError& damage) {
+gamedata::Message DamagedJournalMessage(const filekit::FileError& damage) {
   return {damage.Describe() +
               ".\nNothing was changed: without a whole undo record nobody can tell whether its run ended."
               "\nCompare the game's data folder with your copy of it, then delete that file to go on.",
-          "Damaged Undo Record", MessageIcon::Exclamation};
+          "Damaged Undo Record", gamedata::MessageIcon::Exclamation};
 }
 
-Message RecoveryFailedMessage(const gamedata::JournalRun& run, const filekit::FileError& error) {
+gamedata::Message RecoveryFailedMessage(const gamedata::JournalRun& run, const filekit::FileError& error) {
   return {"An interrupted patch run could not be undone: " + run.patchName + "\n" + error.Describe() +
               "\nThe game's files may be torn. Nothing else is changed until it has been undone.",
-          "Interrupted Patch Run", MessageIcon::Exclamation};
+          "Interrupted Patch Run", gamedata::MessageIcon::Exclamation};
 }
 
-Message LockRefusedMessage(const filekit::FileError& error) {
+gamedata::Message LockRefusedMessage(const filekit::FileError& error) {
   return {error.Describe() +
               "\nAnother patch run is changing this game's files. Nothing was changed; try again "
               "when it has ended.",
-          "Game In Use", MessageIcon::Exclamation};
+          "Game In Use", gamedata::MessageIcon::Exclamation};
 }
 
-Message JournalNotWrittenMessage(const filekit::FileError& error) {
+gamedata::Message JournalNotWrittenMessage(const filekit::FileError& error) {
   return {"The undo record of this run could not be written:\n" + error.Describe() + "\nNothing was changed.",
-          "Patch Not Applied", MessageIcon::Exclamation};
+          "Patch Not Applied", gamedata::MessageIcon::Exclamation};
 }
 
-Message JournalNotCompletedMessage(const filekit::FileError& error) {
+gamedata::Message JournalNotCompletedMessage(const filekit::FileError& error) {
   return {"The run ended, but its undo record could not be marked complete:\n" + error.Describe() +
               "\nThe next start of Rosterstamp or rosterpatch will undo this run.",
-          "Undo Record Not Completed", MessageIcon::Exclamation};
+          "Undo Record Not Completed", gamedata::MessageIcon::Exclamation};
 }
 
 }  // namespace applier

@@ -91,7 +91,7 @@ bool WritesAnything(const DryRunFileSystem& dry) {
 }  // namespace
 
 PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
-                                    const ShowMessage& showMessage, const PatchRunOptions& options) {
+                                    const gamedata::ShowMessage& showMessage, const PatchRunOptions& options) {
   filekit::FileSystem& files = options.files;
   // A game without undo records has no run to put back; one that cannot be
   // started or writes nothing does not make its undo folder.
@@ -102,11 +102,11 @@ PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::str
   }
   auto lock = journal::LockGame(files, gameFolder);
   if (!lock) {
-    ShowTo(showMessage, LockRefusedMessage(lock.error()));
+    showMessage(LockRefusedMessage(lock.error()));
     return PatchOutcome::NotStarted;
   }
   const Recovery recovery = RecoverLocked(files, gameFolder);
-  if (recovery.message) ShowTo(showMessage, *recovery.message);
+  if (recovery.message) showMessage(*recovery.message);
   if (!recovery.Clear()) return PatchOutcome::NotStarted;
 
   // The dry run shows nothing; the real run shows its own messages.
@@ -118,7 +118,7 @@ PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::str
 
   auto journal = BeginJournal(files, patchPath, gameFolder, dry);
   if (!journal) {
-    ShowTo(showMessage, JournalNotWrittenMessage(journal.error()));
+    showMessage(JournalNotWrittenMessage(journal.error()));
     return PatchOutcome::NotStarted;
   }
   PatchRunOptions counted = options;
@@ -133,7 +133,7 @@ PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::str
   auto game = journal::GameRecords::Open(files, gameFolder);
   filekit::Status completed = game ? journal::Complete(files, path, *game, *journal) : filekit::Status(game.error());
   if (!completed) {
-    ShowTo(showMessage, JournalNotCompletedMessage(completed.error()));
+    showMessage(JournalNotCompletedMessage(completed.error()));
     return outcome;
   }
   journal::Prune(files, gameFolder);

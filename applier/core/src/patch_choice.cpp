@@ -18,7 +18,7 @@ void PatchChoice::Select(std::string patchName) {
   canApply_ = true;
 }
 
-bool PatchChoice::Apply(const ShowMessage& showMessage) const {
+bool PatchChoice::Apply(const gamedata::ShowMessage& showMessage) const {
   if (!canApply_) return false;
   return CarryOutJournaledPatch(gamedata::JoinPath(folder_, chosen_), folder_, showMessage) ==
          PatchOutcome::VersionRejected;

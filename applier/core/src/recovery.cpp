@@ -8,7 +8,7 @@ namespace {
 
 using gamedata::JournalState;
 
-Recovery Report(Recovery::Kind kind, Message message) { return {kind, std::move(message)}; }
+Recovery Report(Recovery::Kind kind, gamedata::Message message) { return {kind, std::move(message)}; }
 
 // Puts back the run of `path`, then gives a pending record its place.
 Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file,
@@ -73,9 +73,9 @@ Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSyste
   return RecoverLocked(files, gameFolder);
 }
 
-void StartUp(const std::string& gameFolder, const ShowMessage& showMessage, filekit::FileSystem& files) {
+void StartUp(const std::string& gameFolder, const gamedata::ShowMessage& showMessage, filekit::FileSystem& files) {
   const Recovery recovery = RecoverInterruptedRun(gameFolder, files);
-  if (recovery.message) ShowTo(showMessage, *recovery.message);
+  if (recovery.message) showMessage(*recovery.message);
 }
 
 }  // namespace applier

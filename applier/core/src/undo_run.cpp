@@ -17,14 +17,14 @@ std::string RecordName(const JournalRecord& record) {
   return std::string("record ") + std::to_string(record.index) + " of " + gamedata::GameFileName(record.file);
 }
 
-Message Refusal(const std::string& text) {
-  return {text + "\nNothing was changed.", "Undo Refused", MessageIcon::Exclamation};
+gamedata::Message Refusal(const std::string& text) {
+  return {text + "\nNothing was changed.", "Undo Refused", gamedata::MessageIcon::Exclamation};
 }
 
 // Why `record` of the undone run no longer holds what that run wrote: the
 // newest later run that changed it, if one did.
-Message ChangedSinceMessage(const std::vector<RunHistoryEntry>& history, const Journal& target,
-                            const JournalRecord& record) {
+gamedata::Message ChangedSinceMessage(const std::vector<RunHistoryEntry>& history, const Journal& target,
+                                      const JournalRecord& record) {
   std::string since = "a program other than Rosterstamp changed it since";
   for (const RunHistoryEntry& entry : history) {
     if (!entry.journal || entry.journal->run.sequence <= target.run.sequence) continue;
@@ -41,21 +41,23 @@ Message ChangedSinceMessage(const std::vector<RunHistoryEntry>& history, const J
                  " no longer holds what that run wrote; " + since + ", and undoing would lose that change.");
 }
 
-Message UndoneMessage(const Journal& target) {
+gamedata::Message UndoneMessage(const Journal& target) {
   int clubs = 0, staff = 0;
   for (const JournalRecord& record : target.records) ++(record.file == gamedata::GameFile::Club ? clubs : staff);
   return {"Undid " + DescribeRun(target.run) + ", which carried out " + std::to_string(target.carriedOut) + " of " +
               std::to_string(target.run.patchEntries) + " entries: restored " + std::to_string(clubs) +
               " club records and " + std::to_string(staff) + " staff records as they were before it.",
-          "Patch Run Undone", MessageIcon::Information};
+          "Patch Run Undone", gamedata::MessageIcon::Information};
 }
 
 }  // namespace
 
-UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& showMessage, filekit::FileSystem& files) {
-  const auto show = [&](const Message& message) { ShowTo(showMessage, message); };
+UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMessage& showMessage,
+                          filekit::FileSystem& files) {
+  const auto show = [&](const gamedata::Message& message) { showMessage(message); };
   if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) {
-    show({"No patch run to undo: this game has no undo records.", "Nothing To Undo", MessageIcon::Information});
+    show({"No patch run to undo: this game has no undo records.", "Nothing To Undo",
+          gamedata::MessageIcon::Information});
     return UndoOutcome::NothingToUndo;
   }
   auto lock = journal::LockGame(files, gameFolder);
@@ -87,7 +89,7 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& show
   }
   if (!target) {
     show({"No patch run to undo: every run kept in the undo records is undone already.", "Nothing To Undo",
-          MessageIcon::Information});
+          gamedata::MessageIcon::Information});
     return UndoOutcome::NothingToUndo;
   }
 
@@ -142,7 +144,7 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& show
     show({"The undo of " + DescribeRun(target->run) + " stopped:\n" + written.error().Describe() +
               (back ? "\nThe game's files are as they were before the undo."
                     : "\nThe next start of Rosterstamp or rosterpatch puts them back as they were before the undo."),
-          "Undo Stopped", MessageIcon::Exclamation});
+          "Undo Stopped", gamedata::MessageIcon::Exclamation});
     return UndoOutcome::StoppedByFile;
   }
   journal::Prune(files, gameFolder);

@@ -79,7 +79,7 @@ void ExpectStoppedAt(const RunResult& run, std::size_t entry, int carriedOut) {
   ASSERT_FALSE(run.messages.empty());
   const auto& message = run.messages.back();
   EXPECT_EQ(message.title, "Patch stopped");
-  EXPECT_EQ(message.icon, applier::MessageIcon::Exclamation);
+  EXPECT_EQ(message.icon, gamedata::MessageIcon::Exclamation);
   EXPECT_NE(message.text.find("(injected)\nThe patch stopped at entry " + std::to_string(entry) +
                               " of 5.\n"
                               "Entries carried out before it: " +

@@ -38,15 +38,13 @@ class JournalTest : public testing::Test {
   }
   UndoOutcome Undo() { return applier::UndoNewestRun(kGame, Recorder(), files_); }
   GameState State() const { return {files_.BytesOf(kClub), files_.BytesOf(kStaff)}; }
-  applier::ShowMessage Recorder() {
-    return [this](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-      messages_.push_back({text, title, icon});
-    };
+  gamedata::ShowMessage Recorder() {
+    return [this](const gamedata::Message& message) { messages_.push_back(message); };
   }
   std::string LastMessage() const { return messages_.empty() ? "" : messages_.back().text; }
 
   filekit::MemoryFileSystem files_;
-  std::vector<applier::Message> messages_;
+  std::vector<gamedata::Message> messages_;
 };
 
 TEST_F(JournalTest, UndoPutsBackOneRunThenTheRunBeforeIt) {
@@ -212,10 +210,8 @@ TEST(DamagedJournals, AreNeverAppliedAndSayWhichFileAndWhy) {
     EXPECT_NE(recovery.message->text.find(damage.says), std::string::npos) << recovery.message->text;
     EXPECT_NE(recovery.message->text.find("Nothing was changed"), std::string::npos);
 
-    std::vector<applier::Message> shown;
-    const auto show = [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-      shown.push_back({text, title, icon});
-    };
+    std::vector<gamedata::Message> shown;
+    const gamedata::ShowMessage show = [&](const gamedata::Message& message) { shown.push_back(message); };
     EXPECT_EQ(applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, "Patch.rsp"), kGame, show,
                                               {.files = files, .onEntry = {}}),
               PatchOutcome::NotStarted);

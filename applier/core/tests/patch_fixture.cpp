@@ -35,10 +35,7 @@ testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& sq
 
 RunResult Apply(const std::string& folder, const std::string& name, filekit::FileSystem& files) {
   RunResult result;
-  const applier::ShowMessage record = [&](const std::string& text, const std::string& title,
-                                          applier::MessageIcon icon) {
-    result.messages.push_back({text, title, icon});
-  };
+  const gamedata::ShowMessage record = [&](const gamedata::Message& message) { result.messages.push_back(message); };
   result.outcome = applier::CarryOutPatch(
       folder, name, record,
       {.files = files, .onEntry = [&](const applier::EntryReport& report) { result.reports.push_back(report); }});

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "applier/entry_plan.h"
-#include "applier/show_message.h"
 #include "filekit/disk_file_system.h"
+#include "gamedata/message.h"
 #include "gamedata/patch_format.h"
 
 namespace applier {
@@ -39,11 +39,11 @@ struct PatchRunOptions {
 
 // The applier's Apply: the patch `patchName` in `folder`, on folder/data/club.dat
 // and folder/data/staff.dat.
-PatchOutcome CarryOutPatch(const std::string& folder, const std::string& patchName, const ShowMessage& showMessage,
-                           const PatchRunOptions& options = {});
+PatchOutcome CarryOutPatch(const std::string& folder, const std::string& patchName,
+                           const gamedata::ShowMessage& showMessage, const PatchRunOptions& options = {});
 
 // The same run for a patch file that may lie anywhere.
 PatchOutcome CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
-                               const ShowMessage& showMessage, const PatchRunOptions& options = {});
+                               const gamedata::ShowMessage& showMessage, const PatchRunOptions& options = {});
 
 }  // namespace applier

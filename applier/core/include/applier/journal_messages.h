@@ -9,17 +9,17 @@
 namespace applier {
 
 // An interrupted run (or undo) was put back as it found the game's files.
-Message RolledBackMessage(const gamedata::JournalRun& run);
+gamedata::Message RolledBackMessage(const gamedata::JournalRun& run);
 // The newest undo record cannot be read: nothing is done until the user acts.
-Message DamagedJournalMessage(const filekit::FileError& damage);
+gamedata::Message DamagedJournalMessage(const filekit::FileError& damage);
 // An interrupted run was found but could not be put back.
-Message RecoveryFailedMessage(const gamedata::JournalRun& run, const filekit::FileError& error);
+gamedata::Message RecoveryFailedMessage(const gamedata::JournalRun& run, const filekit::FileError& error);
 // Another run holds the game's lock, or the lock cannot be taken.
-Message LockRefusedMessage(const filekit::FileError& error);
+gamedata::Message LockRefusedMessage(const filekit::FileError& error);
 // The undo record could not be written, so the run did not begin.
-Message JournalNotWrittenMessage(const filekit::FileError& error);
+gamedata::Message JournalNotWrittenMessage(const filekit::FileError& error);
 // The run ended but its undo record could not be marked complete.
-Message JournalNotCompletedMessage(const filekit::FileError& error);
+gamedata::Message JournalNotCompletedMessage(const filekit::FileError& error);
 
 // "run 12 (Patch.rsp, 2026-12-13 07:30:05 UTC)"
 std::string DescribeRun(const gamedata::JournalRun& run);

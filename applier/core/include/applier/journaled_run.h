@@ -14,6 +14,6 @@
 namespace applier {
 
 PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
-                                    const ShowMessage& showMessage, const PatchRunOptions& options = {});
+                                    const gamedata::ShowMessage& showMessage, const PatchRunOptions& options = {});
 
 }  // namespace applier

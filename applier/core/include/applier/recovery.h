@@ -19,7 +19,7 @@ struct Recovery {
     Busy,        // another run holds the game's lock: its record is no torn one
   };
   Kind kind = Kind::Nothing;
-  std::optional<Message> message;  // what to tell the user, once
+  std::optional<gamedata::Message> message;  // what to tell the user, once
 
   // Whether the game's files may be read and changed now.
   bool Clear() const { return kind == Kind::Nothing || kind == Kind::RolledBack; }
@@ -34,7 +34,7 @@ Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSyste
 
 // Rosterstamp's start on the game's folder: puts back an interrupted run and
 // says so, or says why it cannot.
-void StartUp(const std::string& gameFolder, const ShowMessage& showMessage,
+void StartUp(const std::string& gameFolder, const gamedata::ShowMessage& showMessage,
              filekit::FileSystem& files = filekit::DiskFileSystem());
 
 }  // namespace applier

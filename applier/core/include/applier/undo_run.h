@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "applier/show_message.h"
 #include "filekit/disk_file_system.h"
+#include "gamedata/message.h"
 
 namespace applier {
 
@@ -18,7 +18,7 @@ enum class UndoOutcome {
 };
 
 // Tells the user what it did, or why not, through `showMessage`.
-UndoOutcome UndoNewestRun(const std::string& gameFolder, const ShowMessage& showMessage,
+UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMessage& showMessage,
                           filekit::FileSystem& files = filekit::DiskFileSystem());
 
 }  // namespace applier
