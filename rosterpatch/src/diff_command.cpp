@@ -50,8 +50,8 @@ void PrintSlotDifferences(const GameDiff& diff, const maker::Database& after, st
     std::string slots;
     for (const int slot : difference.slots) slots += (slots.empty() ? "" : ", ") + std::to_string(slot);
     err << "diff: club " << difference.club << " ("
-        << gamedata::Cp1252ToUtf8(ShownClubName(after.ClubName(difference.club))) << "): "
-        << (difference.slots.size() == 1 ? "slot " : "slots ") << slots
+        << gamedata::Cp1252ToUtf8(ShownClubName(after.ClubName(difference.club)))
+        << "): " << (difference.slots.size() == 1 ? "slot " : "slots ") << slots
         << " will hold other players than in AFTER (Rosterstamp fills the first free slot)\n";
   }
 }
@@ -79,8 +79,8 @@ int Diff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   for (std::size_t i = 0; i < diff.entries.size(); ++i) {
     const auto& header = diff.entries[i];
     rows.push_back({std::to_string(i + 1), std::to_string(header.StaffIndex),
-                    gamedata::Cp1252ToUtf8(maker::FoundRowText(*after, after->Players[static_cast<std::size_t>(
-                                                                          header.StaffIndex)])),
+                    gamedata::Cp1252ToUtf8(
+                        maker::FoundRowText(*after, after->Players[static_cast<std::size_t>(header.StaffIndex)])),
                     ClubCell(*after, header.OldClub), ClubCell(*after, header.NewClub)});
   }
   if (!rows.empty() || arguments.tsv) {
@@ -112,38 +112,41 @@ const Command& DiffCommand() {
       .name = "diff",
       .usage = "rosterpatch diff BEFORE AFTER OUT [--exact] [--tsv]",
       .summary = "writes the patch that turns one state of a game into another",
-      .help = "Writes OUT, the patch that Rosterstamp applies to the game in folder BEFORE\n"
-              "to give the one in folder AFTER: an entry for each player whose squad (the\n"
-              "club whose slots 0-50 list him) or club changed, carrying his record as\n"
-              "AFTER holds it, so other changes to a moved player's record travel with\n"
-              "him. The entries stand in an order in which each finds a free slot: where\n"
-              "it can, a player goes when he lands in the very slot that AFTER shows;\n"
-              "players leave full squads before others join them; and when full squads\n"
-              "wait on one another, one player goes to the no-team club first and on from\n"
-              "there. It lists the entries: number, staff index, name, the club he leaves\n"
-              "and the club he joins.\n"
-              "\n"
-              "What a patch cannot carry is told on standard error: a player in no squad or\n"
-              "in two, a record changed but not its club, a club record changed outside\n"
-              "its squad, squads that no order frees. Rosterstamp puts a player into the\n"
-              "first free slot, so a squad may come out in another order than AFTER's:\n"
-              "diff tells which slots of which club, and counts the moves as carried.\n"
-              "\n"
-              "Both games must have the same club records and staff records, with the same\n"
-              "StaffId each. Neither game is changed; OUT is never one of their files and\n"
-              "is replaced only by a complete new one. With no change, no file is written.\n"
-              "\n"
-              "  --exact      a squad in another order than AFTER's counts as left out\n"
-              "  --tsv        prints tab-separated rows under a header line, for scripts\n"
-              "  -h, --help   shows this help\n"
-              "\n"
-              "Exit status: 0 the patch gives AFTER; 1 something was left out (with --exact,\n"
-              "also a squad in another order); 3 nothing written (a game could not be\n"
-              "loaded, the two are not states of one game, the patch could not be\n"
-              "written); 64 wrong usage.\n"
-              "\n"
-              "Example:\n"
-              "  rosterpatch diff ~/game-before ~/game-after Moves.rsp\n",
+      .help =
+          "Writes OUT, the patch that Rosterstamp applies to the game in folder BEFORE\n"
+          "to give the one in folder AFTER: an entry for each player whose squad (the\n"
+          "club whose slots 0-50 list him) or club changed, carrying his record as\n"
+          "AFTER holds it, so other changes to a moved player's record travel with\n"
+          "him. The entries stand in an order in which each finds a free slot: where\n"
+          "it can, a player goes when he lands in the very slot that AFTER shows;\n"
+          "players leave full squads before others join them; and when full squads\n"
+          "wait on one another, one player goes to the no-team club first and on from\n"
+          "there. A player whom AFTER shows in another slot of his own squad gets an\n"
+          "entry from that club to itself (as a transfer to his own club in\n"
+          "Rosterwright) where that puts him there. It lists the entries: number,\n"
+          "staff index, name, the club he leaves and the club he joins.\n"
+          "\n"
+          "What a patch cannot carry is told on standard error: a player in no squad or\n"
+          "in two, a record changed but not its club, a club record changed outside\n"
+          "its squad, squads that no order frees. Rosterstamp puts a player into the\n"
+          "first free slot, so a squad may come out in another order than AFTER's:\n"
+          "diff tells which slots of which club, and counts the moves as carried.\n"
+          "\n"
+          "Both games must have the same club records and staff records, with the same\n"
+          "StaffId each. Neither game is changed; OUT is never one of their files and\n"
+          "is replaced only by a complete new one. With no change, no file is written.\n"
+          "\n"
+          "  --exact      a squad in another order than AFTER's counts as left out\n"
+          "  --tsv        prints tab-separated rows under a header line, for scripts\n"
+          "  -h, --help   shows this help\n"
+          "\n"
+          "Exit status: 0 the patch gives AFTER; 1 something was left out (with --exact,\n"
+          "also a squad in another order); 3 nothing written (a game could not be\n"
+          "loaded, the two are not states of one game, the patch could not be\n"
+          "written); 64 wrong usage.\n"
+          "\n"
+          "Example:\n"
+          "  rosterpatch diff ~/game-before ~/game-after Moves.rsp\n",
       .declare =
           [](CLI::App& diff, Arguments& arguments) {
             diff.add_option("BEFORE", arguments.before);

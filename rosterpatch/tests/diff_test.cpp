@@ -5,9 +5,9 @@
 
 #include "demogame/demo_game.h"
 #include "gamedata/files/native_path.h"
+#include "gamedata/records.h"
 #include "maker/load_game.h"
 #include "program_runner.h"
-#include "gamedata/records.h"
 #include "testsupport/test_support.h"
 
 namespace rosterpatchtest {
@@ -118,9 +118,8 @@ void SwapPlayers(GameFiles& game, std::int32_t a, std::int32_t clubA, std::int32
 
 TEST(RosterpatchDiff, AwkwardCases) {
   const std::string leftOut = "diff: left out: ";
-  // 60 joins club B before 0 has left its slot 0.
-  const std::string kClubBSlots =
-      "diff: club 1 (Club B): slots 0, 10 will hold other players than in AFTER (Rosterstamp fills the first free "
+  const std::string kClubASlots =
+      "diff: club 0 (Club A): slots 1, 2 will hold other players than in AFTER (Rosterstamp fills the first free "
       "slot)\n";
   const DiffCase cases[] = {
       {"a full squad must lose a player before another joins",
@@ -129,14 +128,44 @@ TEST(RosterpatchDiff, AwkwardCases) {
          after = before;
          SwapPlayers(after, 60, 0, 0, 1);  // 0 takes 60's slot in the full club A
        },
-       "", 0, {"60:0>1", "0:1>0"}, kClubBSlots},
-      {"a full squad must lose a player, with --exact",
+       // 60 joins club B before 0 has left his slot, and moves up to it then.
+       "",
+       0,
+       {"60:0>1", "0:1>0", "60:1>1"},
+       ""},
+      {"a slot order that the applier cannot give, with --exact",
        [](GameFiles& before, GameFiles& after) {
-         before = League({Range(10, 61), Range(0, 10), {}, {}, {}}, 70);
+         before = League({{0}, {1, 2}, {}, {}, {}}, 6);
          after = before;
-         SwapPlayers(after, 60, 0, 0, 1);
+         after.clubs[0].SquadSlots[2] = 5;  // behind an empty slot
+         after.players[5].ClubIndex = 0;
        },
-       " --exact", 1, {"60:0>1", "0:1>0"}, kClubBSlots},
+       " --exact",
+       1,
+       {"5:-3>0"},
+       kClubASlots},
+      {"a slot order that the applier cannot give",
+       [](GameFiles& before, GameFiles& after) {
+         before = League({{0}, {1, 2}, {}, {}, {}}, 6);
+         after = before;
+         after.clubs[0].SquadSlots[2] = 5;
+         after.players[5].ClubIndex = 0;
+       },
+       "",
+       0,
+       {"5:-3>0"},
+       kClubASlots},
+      {"a player put back into his own club's first free slot",
+       [](GameFiles& before, GameFiles& after) {
+         before = League({{0, 1, 2, 3}, {}, {}, {}, {}}, 6);
+         after = before;
+         MovePlayer(after, 0, 0, 1);
+         MovePlayer(after, 3, 0, 0);  // as a transfer to his own club does
+       },
+       "",
+       0,
+       {"0:0>1", "3:0>0"},
+       ""},
       {"a chain of three",
        [](GameFiles& before, GameFiles& after) {
          before = League({Range(0, 51), Range(51, 102), {102, 103}, {}, {}}, 110);
@@ -145,21 +174,29 @@ TEST(RosterpatchDiff, AwkwardCases) {
          MovePlayer(after, 101, 1, 0);  // B -> A once 50 has left
          MovePlayer(after, 103, 2, 1);  // C -> B once 101 has left
        },
-       "", 0, {"50:0>2", "101:1>0", "103:2>1"}, ""},
+       "",
+       0,
+       {"50:0>2", "101:1>0", "103:2>1"},
+       ""},
       {"a swap between two full squads goes through the no-team club",
        [](GameFiles& before, GameFiles& after) {
          before = FullSquads();
          after = before;
          SwapPlayers(after, 3, 0, 60, 1);
        },
-       "", 0, {"3:0>4", "60:1>0", "3:4>1"}, ""},
+       "",
+       0,
+       {"3:0>4", "60:1>0", "3:4>1"},
+       ""},
       {"a swap between two full squads when the no-team club is full too",
        [](GameFiles& before, GameFiles& after) {
          before = League({Range(0, 51), Range(51, 102), {}, {}, Range(102, 153)}, 160);
          after = before;
          SwapPlayers(after, 3, 0, 60, 1);
        },
-       "", 1, {"(no patch)"},
+       "",
+       1,
+       {"(no patch)"},
        leftOut + "staff 3 (Kit Dale): club 1 (Club B) has no free slot for him in any order of the entries\n" +
            leftOut + "staff 60 (Tom Hale): club 0 (Club A) has no free slot for him in any order of the entries\n"},
       {"a player moved and back again",
@@ -169,7 +206,10 @@ TEST(RosterpatchDiff, AwkwardCases) {
          MovePlayer(after, 102, 2, 3);
          MovePlayer(after, 102, 3, 2);
        },
-       "", 0, {"(no patch)"}, ""},
+       "",
+       0,
+       {"(no patch)"},
+       ""},
       {"to and from the no-team club",
        [](GameFiles& before, GameFiles& after) {
          before = League({{0, 1}, {2}, {}, {}, {3}}, 6);
@@ -178,18 +218,23 @@ TEST(RosterpatchDiff, AwkwardCases) {
          MovePlayer(after, 3, kNoTeam, 2);
          MovePlayer(after, 5, -1, 3);  // from no squad at all
        },
-       "", 0, {"1:0>4", "3:4>2", "5:-3>3"}, ""},
+       "",
+       0,
+       {"1:0>4", "3:4>2", "5:-3>3"},
+       ""},
       {"what no patch carries",
        [](GameFiles& before, GameFiles& after) {
          before = League({{0, 1, 2}, {3}, {4}, {}, {}}, 8);
          after = before;
-         after.clubs[1].SquadSlots[1] = 0;                // 0 in two squads
-         after.players[2].Bytes16[0] ^= 0xFF;             // a record changed, not its club
+         after.clubs[1].SquadSlots[1] = 0;                     // 0 in two squads
+         after.players[2].Bytes16[0] ^= 0xFF;                  // a record changed, not its club
          after.clubs[2].SquadSlots[0] = gamedata::kEmptySlot;  // 4 in no squad
-         after.clubs[3].Bytes0[1] ^= 0xFF;                // a club's own bytes
-         MovePlayer(after, 6, -1, 3);  // and one move that is carried
+         after.clubs[3].Bytes0[1] ^= 0xFF;                     // a club's own bytes
+         MovePlayer(after, 6, -1, 3);                          // and one move that is carried
        },
-       "", 1, {"6:-3>3"},
+       "",
+       1,
+       {"6:-3>3"},
        leftOut + "staff 0 (Tom Hale): in more than one squad in AFTER: club 0 (Club A), club 1 (Club B)\n" + leftOut +
            "staff 2 (Jo Ames): his record changed, but not his club; a patch only moves players\n" + leftOut +
            "staff 4 (Tom Fenn): in no squad in AFTER, having left club 2 (Club C); a patch puts every player it "
@@ -201,7 +246,9 @@ TEST(RosterpatchDiff, AwkwardCases) {
          after = before;
          after.players[2].StaffId = 7;
        },
-       "", 3, {"(no patch)"},
+       "",
+       3,
+       {"(no patch)"},
        "Patch Not Written\nThe games in before and after are not two states of one game:\nstaff record 2 has "
        "StaffId 2 in BEFORE, 7 in AFTER\n"},
       {"games of other sizes",
@@ -209,7 +256,9 @@ TEST(RosterpatchDiff, AwkwardCases) {
          before = League({{0}, {}, {}, {}, {}}, 4);
          after = League({{0}, {}, {}, {}, {}}, 5);
        },
-       "", 3, {"(no patch)"},
+       "",
+       3,
+       {"(no patch)"},
        "Patch Not Written\nThe games in before and after are not two states of one game:\nBEFORE has staff records "
        "0 to 4 before the end marker, AFTER 0 to 5\n"},
   };
@@ -259,8 +308,7 @@ TEST(RosterpatchDiff, RoundTripOnTheDemoGame) {
   // club by staff index: a chain (0 -> 5 -> 0), a player with no club, one
   // to the no-team club and one who moves twice.
   const std::pair<std::int32_t, std::int32_t> moves[] = {
-      {squad(0)[0], 5}, {squad(5)[1], 0}, {noClub, 7}, {squad(2)[3], freeAgents}, {squad(3)[0], 4},
-      {squad(3)[0], 6},
+      {squad(0)[0], 5}, {squad(5)[1], 0}, {noClub, 7}, {squad(2)[3], freeAgents}, {squad(3)[0], 4}, {squad(3)[0], 6},
   };
   std::string arguments;
   for (const auto& [staff, club] : moves) arguments += " --move " + std::to_string(staff) + ":" + std::to_string(club);
@@ -277,7 +325,8 @@ TEST(RosterpatchDiff, RoundTripOnTheDemoGame) {
     expected.push_back(std::to_string(staff) + ">" + std::to_string(club));
   }
   std::vector<std::string> got;
-  for (const auto& entry : EntriesOf(folder.File("diff.rsp"))) got.push_back(entry.substr(0, entry.find(':')) + entry.substr(entry.find('>')));
+  for (const auto& entry : EntriesOf(folder.File("diff.rsp")))
+    got.push_back(entry.substr(0, entry.find(':')) + entry.substr(entry.find('>')));
   std::sort(expected.begin(), expected.end());
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, expected);
