@@ -76,11 +76,12 @@ echo "=== bash completion ==="
 completions="$(pkg-config --variable=completionsdir bash-completion)"
 for program in rosterpatch make_demo_game; do
   [[ -s "$completions/$program" ]] || { echo "no bash completion for $program in $completions"; exit 1; }
-  bash -c "source /usr/share/bash-completion/bash_completion && _completion_loader $program &&
+  # The loader answers 124 ("try again") once it has loaded a completion.
+  bash -c "source /usr/share/bash-completion/bash_completion; _completion_loader $program;
            complete -p $program" | grep -q "_$program $program" || { echo "bash does not load $program's completion"; exit 1; }
 done
 mkdir -p patches/game && touch patches/Summer.rsp patches/notes.txt
-offered="$(cd patches && bash -c 'source /usr/share/bash-completion/bash_completion && _completion_loader rosterpatch &&
+offered="$(cd patches && bash -c 'source /usr/share/bash-completion/bash_completion; _completion_loader rosterpatch;
   COMP_WORDS=(rosterpatch apply ""); COMP_CWORD=2; COMP_LINE="rosterpatch apply "; COMP_POINT=${#COMP_LINE};
   _rosterpatch; printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "')"
 [[ "$offered" == "Summer.rsp game " ]] || { echo "rosterpatch apply completes [$offered]"; exit 1; }
