@@ -127,6 +127,12 @@ class EntryOrder {
         if (!done_[i] && ExactJoiner(moves_[i].header.NewClub) == i) GoNow(i);
       } else if (!ready_.empty()) {
         const std::size_t i = ready_.front();
+        // The player whose own slot is his new club's first free one goes first.
+        const auto first = done_[i] ? std::nullopt : ExactJoiner(moves_[i].header.NewClub);
+        if (first && *first != i) {
+          GoNow(*first);
+          continue;
+        }
         ready_.pop_front();
         if (!done_[i] && Apply(moves_[i].header)) Done(i);
       } else if (pending_ == 0 || !GoFirst()) {
