@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
 #include "gamedata/text1252.h"
 #include "maker/patch_writer.h"
@@ -30,12 +30,12 @@ std::string ClubCell(const maker::Database& db, std::int32_t club) {
 
 // The entries with each player's record as AFTER's staff.dat holds it, its
 // club field as stored (the loaded game holds the no-team club for a negative one).
-gamedata::Result<std::vector<gamedata::PatchEntry>> EntriesOf(const std::string& afterFolder,
-                                                              const std::vector<gamedata::PatchHeader>& headers) {
+filekit::Result<std::vector<gamedata::PatchEntry>> EntriesOf(const std::string& afterFolder,
+                                                             const std::vector<gamedata::PatchHeader>& headers) {
   std::vector<gamedata::PatchEntry> entries;
   if (headers.empty()) return entries;
-  auto staff = gamedata::DiskFileSystem().Open(gamedata::DataFilePath(afterFolder, gamedata::kStaffFile),
-                                               gamedata::OpenMode::Read);
+  auto staff = filekit::DiskFileSystem().Open(gamedata::DataFilePath(afterFolder, gamedata::kStaffFile),
+                                              filekit::OpenMode::Read);
   if (!staff) return staff.error();
   for (const auto& header : headers) {
     auto record = gamedata::ReadStaffRecord(**staff, header.StaffIndex);
@@ -71,7 +71,7 @@ int Diff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (!entries) return NotWritten(entries.error().Describe(), err);
   if (!entries->empty()) {
     const std::string folders[] = {arguments.before, arguments.after};
-    const auto problem = maker::WritePatchEntries(gamedata::DiskFileSystem(), folders, arguments.file, *entries);
+    const auto problem = maker::WritePatchEntries(filekit::DiskFileSystem(), folders, arguments.file, *entries);
     if (problem) return NotWritten(maker::PatchNotWrittenText(arguments.file, *problem), err);
   }
 

@@ -12,7 +12,7 @@ std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostre
 }
 
 std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostream& err) {
-  auto loaded = maker::LoadGame(gamedata::DiskFileSystem(), folder);
+  auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
   if (!loaded) {
     err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),
                       applier::MessageIcon::Exclamation});

@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 #include "maker/patch_writer.h"
 #include "maker/transfer_list.h"
 #include "rosterpatch/command.h"
@@ -31,7 +31,7 @@ int MakePatch(const Arguments& arguments, std::ostream& out, std::ostream& err) 
   std::vector<std::string> problems;
   if (!arguments.from.empty()) {
     const std::string& from = arguments.from.front();
-    auto bytes = gamedata::ReadWholeFile(gamedata::DiskFileSystem(), from);
+    auto bytes = filekit::ReadWholeFile(filekit::DiskFileSystem(), from);
     if (!bytes) return NotWritten(bytes.error().Describe(), err);
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     requests = FileRequests(from, text, problems);
@@ -58,13 +58,13 @@ int MakePatch(const Arguments& arguments, std::ostream& out, std::ostream& err) 
   if (!problems.empty()) return NotWritten(problems, err);
 
   // A slip of the keyboard must not replace the list with the patch made from it.
-  if (!arguments.from.empty() && gamedata::DiskFileSystem().SameFile(arguments.file, arguments.from.front())) {
+  if (!arguments.from.empty() && filekit::DiskFileSystem().SameFile(arguments.file, arguments.from.front())) {
     return NotWritten(maker::PatchNotWrittenText(arguments.file, "it is the transfer list file given to --from"), err);
   }
   maker::TransferList list;
   for (const auto& transfer : transfers) list.Add(*db, transfer.staff, transfer.club);
   const auto problem =
-      maker::WritePatch(gamedata::DiskFileSystem(), GameFolder(arguments), arguments.file, list.Entries(), *db);
+      maker::WritePatch(filekit::DiskFileSystem(), GameFolder(arguments), arguments.file, list.Entries(), *db);
   if (problem) return NotWritten(maker::PatchNotWrittenText(arguments.file, *problem), err);
   out << "make: " << list.Count() << (list.Count() == 1 ? " transfer" : " transfers") << " written to "
       << arguments.file << ".\n";

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gamedata/files/overlay_file_system.h"
+#include "filekit/overlay_file_system.h"
 #include "rosterpatch/command.h"
 #include "rosterpatch/commands.h"
 #include "rosterpatch/entry_lines.h"
@@ -19,14 +19,14 @@ constexpr std::string_view kCarryOutExitStatus =
     "at an entry of another version; 3 nothing done (a missing or unwritable file,\n"
     "a damaged patch); 4 a file error stopped the run part-way; 64 wrong usage.\n";
 
-int CannotShow(const gamedata::FileError& error, std::ostream& err) {
+int CannotShow(const filekit::FileError& error, std::ostream& err) {
   err << ErrorText({error.Describe(), "Patch not shown", applier::MessageIcon::Exclamation});
   return kNothingDone;
 }
 
 int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  auto& disk = gamedata::DiskFileSystem();
-  auto file = disk.Open(arguments.file, gamedata::OpenMode::Read);
+  auto& disk = filekit::DiskFileSystem();
+  auto file = disk.Open(arguments.file, filekit::OpenMode::Read);
   if (!file) return CannotShow(file.error(), err);
   auto entries = gamedata::ReadPatchFile(**file);
   if (!entries) return CannotShow(entries.error(), err);
@@ -43,7 +43,7 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     if (names) {
       auto player = names->PlayerName(entry.Record);
       if (!player) return CannotShow(player.error(), err);
-      auto oldClub = entry.Header.OldClub < 0 ? gamedata::Result<std::string>(std::string())
+      auto oldClub = entry.Header.OldClub < 0 ? filekit::Result<std::string>(std::string())
                                               : names->ClubName(entry.Header.OldClub);
       if (!oldClub) return CannotShow(oldClub.error(), err);
       auto newClub = names->ClubName(entry.Header.NewClub);
@@ -58,8 +58,8 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 
 // check (dryRun) and apply: the same run, on in-memory copies or on the files.
 int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::ostream& err) {
-  gamedata::OverlayFileSystem overlay(gamedata::DiskFileSystem());
-  gamedata::FileSystem& files = dryRun ? overlay : gamedata::DiskFileSystem();
+  filekit::OverlayFileSystem overlay(filekit::DiskFileSystem());
+  filekit::FileSystem& files = dryRun ? overlay : filekit::DiskFileSystem();
   std::optional<applier::Message> entryMessage;  // dry run: shown for the entry being handled
   int carriedOut = 0;
   int passedOver = 0;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "demogame/demo_game.h"
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 #include "gamedata/records.h"
 #include "maker/load_game.h"
 #include "program_runner.h"
@@ -47,7 +47,7 @@ std::vector<std::int32_t> Range(std::int32_t from, std::int32_t to) {  // from t
 
 // "staff:old>new" for each entry of a patch file.
 std::vector<std::string> EntriesOf(const std::string& path) {
-  auto file = gamedata::DiskFileSystem().Open(path, gamedata::OpenMode::Read);
+  auto file = filekit::DiskFileSystem().Open(path, filekit::OpenMode::Read);
   if (!file) return {"(no patch)"};
   const auto read = gamedata::ReadPatchFile(**file);
   if (!read) return {"(damaged patch)"};
@@ -67,7 +67,7 @@ struct Squads {
 };
 
 Squads SquadsOf(const std::string& folder) {
-  auto db = maker::LoadGame(gamedata::DiskFileSystem(), folder);
+  auto db = maker::LoadGame(filekit::DiskFileSystem(), folder);
   Squads result;
   if (!db) return result;
   for (const auto& club : db->Clubs) {
@@ -80,7 +80,7 @@ Squads SquadsOf(const std::string& folder) {
 }
 
 void CopyGame(const std::string& from, const std::string& to) {
-  std::filesystem::copy(gamedata::NativePath(from), gamedata::NativePath(to), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(filekit::NativePath(from), filekit::NativePath(to), std::filesystem::copy_options::recursive);
 }
 
 struct DiffCase {
@@ -275,7 +275,7 @@ TEST(RosterpatchDiff, AwkwardCases) {
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(EntriesOf(folder.File("D.rsp")), c.entries);
-    std::filesystem::remove(gamedata::NativePath(folder.File("D.rsp")));
+    std::filesystem::remove(filekit::NativePath(folder.File("D.rsp")));
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), games) << "neither game changes";
     if (c.exitCode != 0 || c.entries.front() == "(no patch)") continue;
 
@@ -299,7 +299,7 @@ TEST(RosterpatchDiff, RoundTripOnTheDemoGame) {
   CopyGame(before, after);
   CopyGame(before, third);
 
-  auto db = maker::LoadGame(gamedata::DiskFileSystem(), before);
+  auto db = maker::LoadGame(filekit::DiskFileSystem(), before);
   ASSERT_TRUE(db.ok());
   const auto squad = [&](std::int32_t club) { return db->Clubs[static_cast<std::size_t>(club)].SquadSlots; };
   std::int32_t noClub = 0;
@@ -320,9 +320,10 @@ TEST(RosterpatchDiff, RoundTripOnTheDemoGame) {
   EXPECT_EQ(diff.err, "");
   // The same moves: each player once, to his last club.
   std::vector<std::string> expected;
-  for (const auto& [staff, club] : moves) {
-    std::erase_if(expected, [&](const std::string& e) { return e.starts_with(std::to_string(staff) + ">"); });
-    expected.push_back(std::to_string(staff) + ">" + std::to_string(club));
+  for (const auto& move : moves) {
+    const std::string staff = std::to_string(move.first) + ">";
+    std::erase_if(expected, [&](const std::string& e) { return e.starts_with(staff); });
+    expected.push_back(staff + std::to_string(move.second));
   }
   std::vector<std::string> got;
   for (const auto& entry : EntriesOf(folder.File("diff.rsp")))

@@ -4,7 +4,7 @@
 
 namespace applier {
 
-bool HoldsGame(const std::string& folder, gamedata::FileSystem& files) {
+bool HoldsGame(const std::string& folder, filekit::FileSystem& files) {
   return files.IsFolder(gamedata::JoinPath(folder, gamedata::kDataFolder));
 }
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <vector>
 
-#include "gamedata/files/replace_file.h"
+#include "filekit/replace_file.h"
 #include "gamedata/game_files.h"
 
 namespace maker {
 namespace {
 
-bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, const std::string& path) {
+bool IsGameFile(filekit::FileSystem& files, const std::string& gameFolder, const std::string& path) {
   constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
                                                           gamedata::kCommonNamesFile, gamedata::kClubFile,
                                                           gamedata::kStaffFile};
@@ -21,7 +21,7 @@ bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, cons
 
 }  // namespace
 
-std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::string& gameFolder,
+std::optional<std::string> WritePatch(filekit::FileSystem& files, const std::string& gameFolder,
                                       const std::string& path, std::span<const gamedata::PatchHeader> transfers,
                                       const Database& db) {
   std::vector<gamedata::PatchEntry> entries;
@@ -31,7 +31,7 @@ std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::st
   return WritePatchEntries(files, std::span(&gameFolder, 1), path, entries);
 }
 
-std::optional<std::string> WritePatchEntries(gamedata::FileSystem& files, std::span<const std::string> gameFolders,
+std::optional<std::string> WritePatchEntries(filekit::FileSystem& files, std::span<const std::string> gameFolders,
                                              const std::string& path, std::span<const gamedata::PatchEntry> entries) {
   if (files.IsFolder(path)) return "it is a folder, not a file";
   // Renaming the new patch over a game file would destroy that file.
@@ -42,12 +42,12 @@ std::optional<std::string> WritePatchEntries(gamedata::FileSystem& files, std::s
   }
 
   // A failed write never loses the old patch.
-  auto written = gamedata::ReplaceFile(files, path, [&](gamedata::RandomAccessFile& file) -> gamedata::Status {
+  auto written = filekit::ReplaceFile(files, path, [&](filekit::RandomAccessFile& file) -> filekit::Status {
     std::int64_t position = 0;
     for (const auto& entry : entries) {
       if (auto s = gamedata::WritePatchEntry(file, position, entry.Header, entry.Record); !s) return s;
     }
-    return gamedata::Ok();
+    return filekit::Ok();
   });
   if (!written) return written.error().Describe();
   return std::nullopt;

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "applier/patch_messages.h"
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 
 namespace applier {
 
-bool HoldsGame(const std::string& folder, gamedata::FileSystem& files = gamedata::DiskFileSystem());
+bool HoldsGame(const std::string& folder, filekit::FileSystem& files = filekit::DiskFileSystem());
 
 // The user chose `folder` as the game's folder, but it holds no data folder.
 Message NoGameMessage(const std::string& folder);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/files/memory_file_system.h"
+#include "filekit/memory_file_system.h"
 
-namespace gamedata {
+namespace filekit {
 
 class OverlayFileSystem final : public FileSystem {
  public:
@@ -33,4 +33,4 @@ class OverlayFileSystem final : public FileSystem {
   MemoryFileSystem copies_;
 };
 
-}  // namespace gamedata
+}  // namespace filekit

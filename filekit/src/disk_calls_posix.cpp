@@ -7,7 +7,7 @@
 
 #include "disk_calls.h"
 
-namespace gamedata::disk {
+namespace filekit::disk {
 namespace {
 
 int Fd(Handle file) { return static_cast<int>(file); }
@@ -94,4 +94,4 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-}  // namespace gamedata::disk
+}  // namespace filekit::disk

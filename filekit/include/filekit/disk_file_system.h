@@ -2,10 +2,10 @@
 // The machine's own file system. Every call into the operating system's file
 // functions lives behind it.
 
-#include "gamedata/files/file_system.h"
+#include "filekit/file_system.h"
 
-namespace gamedata {
+namespace filekit {
 
 FileSystem& DiskFileSystem();
 
-}  // namespace gamedata
+}  // namespace filekit

@@ -1,11 +1,11 @@
-#include "gamedata/files/memory_file_system.h"
+#include "filekit/memory_file_system.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 
-namespace gamedata {
+namespace filekit {
 
 Status MemoryFile::ReadAt(std::int64_t offset, std::span<Byte> out) {
   const auto length = static_cast<std::int64_t>(bytes_->size());
@@ -96,4 +96,4 @@ Status MemoryFileSystem::CreateFolder(const std::string& written) {
   return Ok();
 }
 
-}  // namespace gamedata
+}  // namespace filekit

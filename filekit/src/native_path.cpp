@@ -1,6 +1,6 @@
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 
-namespace gamedata {
+namespace filekit {
 
 std::filesystem::path NativePath(std::string_view path) {
   return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(path.data()), path.size()));
@@ -11,4 +11,4 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-}  // namespace gamedata
+}  // namespace filekit

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/bytes.h"
-#include "gamedata/result.h"
+#include "filekit/byte.h"
+#include "filekit/result.h"
 
-namespace gamedata {
+namespace filekit {
 
 class RandomAccessFile {
  public:
@@ -28,4 +28,4 @@ class RandomAccessFile {
 // Reads a whole file into memory.
 Result<std::vector<Byte>> ReadWholeFile(RandomAccessFile& file);
 
-}  // namespace gamedata
+}  // namespace filekit

@@ -1,6 +1,6 @@
-#include "gamedata/files/overlay_file_system.h"
+#include "filekit/overlay_file_system.h"
 
-namespace gamedata {
+namespace filekit {
 namespace {
 
 FileError Refused(const std::string& path) { return {path, "cannot be changed during a dry run"}; }
@@ -25,4 +25,4 @@ Status OverlayFileSystem::Remove(const std::string& path) { return Refused(path)
 
 Status OverlayFileSystem::CreateFolder(const std::string& path) { return Refused(path); }
 
-}  // namespace gamedata
+}  // namespace filekit

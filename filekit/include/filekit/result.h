@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-namespace gamedata {
+namespace filekit {
 
 struct FileError {
   std::string path;     // the file (or folder) concerned
@@ -41,4 +41,4 @@ using Status = Result<Done>;
 
 inline Status Ok() { return Done{}; }
 
-}  // namespace gamedata
+}  // namespace filekit

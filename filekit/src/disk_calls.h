@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-#include "gamedata/bytes.h"
-#include "gamedata/files/file_system.h"
+#include "filekit/byte.h"
+#include "filekit/file_system.h"
 
-namespace gamedata::disk {
+namespace filekit::disk {
 
 // An open file: a POSIX descriptor or a Windows handle.
 using Handle = std::intptr_t;
@@ -36,4 +36,4 @@ bool RenameOver(const std::string& from, const std::string& to, SystemError& err
 bool RemoveFile(const std::string& path, SystemError& error);
 bool IsFolder(const std::string& path);
 
-}  // namespace gamedata::disk
+}  // namespace filekit::disk

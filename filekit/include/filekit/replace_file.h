@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "gamedata/files/file_system.h"
+#include "filekit/file_system.h"
 
-namespace gamedata {
+namespace filekit {
 
 // The new file is written beside `path` under the name "<path>.partial",
 // pushed to the disk, and only then renamed over `path`. When `write`, the
@@ -14,4 +14,4 @@ namespace gamedata {
 // `path` stays as it was.
 Status ReplaceFile(FileSystem& fs, const std::string& path, const std::function<Status(RandomAccessFile& file)>& write);
 
-}  // namespace gamedata
+}  // namespace filekit

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "disk_calls.h"
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 
-namespace gamedata::disk {
+namespace filekit::disk {
 namespace {
 
 HANDLE Native(Handle file) { return reinterpret_cast<HANDLE>(file); }
@@ -115,4 +115,4 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-}  // namespace gamedata::disk
+}  // namespace filekit::disk

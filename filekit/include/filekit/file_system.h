@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/files/random_access_file.h"
+#include "filekit/random_access_file.h"
 
-namespace gamedata {
+namespace filekit {
 
 enum class OpenMode {
   Read,            // an existing file, read only
@@ -35,4 +35,4 @@ class FileSystem {
 // Reads a whole file into memory.
 Result<std::vector<Byte>> ReadWholeFile(FileSystem& fs, const std::string& path);
 
-}  // namespace gamedata
+}  // namespace filekit

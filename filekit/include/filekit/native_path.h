@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace gamedata {
+namespace filekit {
 
 std::filesystem::path NativePath(std::string_view path);
 std::string PathText(const std::filesystem::path& path);
 
-}  // namespace gamedata
+}  // namespace filekit

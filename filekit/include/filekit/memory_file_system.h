@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/files/file_system.h"
+#include "filekit/file_system.h"
 
-namespace gamedata {
+namespace filekit {
 
 // A file's bytes in memory. Handles opened on the same bytes share them, so a
 // write through one is seen through every other, as on a disk.
@@ -62,4 +62,4 @@ class MemoryFileSystem final : public FileSystem {
   std::set<std::string> folders_;
 };
 
-}  // namespace gamedata
+}  // namespace filekit

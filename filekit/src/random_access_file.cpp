@@ -1,6 +1,6 @@
-#include "gamedata/files/random_access_file.h"
+#include "filekit/random_access_file.h"
 
-namespace gamedata {
+namespace filekit {
 
 Result<std::vector<Byte>> ReadWholeFile(RandomAccessFile& file) {
   auto length = file.Length();
@@ -10,4 +10,4 @@ Result<std::vector<Byte>> ReadWholeFile(RandomAccessFile& file) {
   return bytes;
 }
 
-}  // namespace gamedata
+}  // namespace filekit

@@ -1,6 +1,6 @@
-#include "gamedata/files/file_system.h"
+#include "filekit/file_system.h"
 
-namespace gamedata {
+namespace filekit {
 
 Result<std::vector<Byte>> ReadWholeFile(FileSystem& fs, const std::string& path) {
   auto file = fs.Open(path, OpenMode::Read);
@@ -8,4 +8,4 @@ Result<std::vector<Byte>> ReadWholeFile(FileSystem& fs, const std::string& path)
   return ReadWholeFile(**file);
 }
 
-}  // namespace gamedata
+}  // namespace filekit

@@ -1,12 +1,12 @@
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "disk_calls.h"
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 
-namespace gamedata {
+namespace filekit {
 namespace {
 
 class DiskFile final : public RandomAccessFile {
@@ -133,4 +133,4 @@ FileSystem& DiskFileSystem() {
   return disk;
 }
 
-}  // namespace gamedata
+}  // namespace filekit

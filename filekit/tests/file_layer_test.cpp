@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "gamedata/files/overlay_file_system.h"
-#include "gamedata/files/replace_file.h"
-#include "gamedata/records.h"
+#include "filekit/disk_file_system.h"
+#include "filekit/memory_file_system.h"
+#include "filekit/native_path.h"
+#include "filekit/overlay_file_system.h"
+#include "filekit/replace_file.h"
+#include "gamedata/game_files.h"
 #include "testsupport/faulty_file_system.h"
 #include "testsupport/test_support.h"
 
 namespace {
 
-using namespace gamedata;
+using namespace filekit;
+using gamedata::JoinPath;
 using testsupport::Bytes;
 using testsupport::TempFolder;
 
@@ -227,12 +231,6 @@ TEST(DiskFiles, SameFileGoesByTheFileWhereItExistsElseByThePath) {
   fs::create_directory_symlink(NativePath(folder.File("data")), NativePath(folder.File("link")), noLink);
   if (!noLink) cases.push_back({folder.File("link/club.dat"), folder.DataFile("club.dat"), true});
   for (const auto& c : cases) EXPECT_EQ(DiskFileSystem().SameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
-}
-
-TEST(GamePaths, DataFilesLieBelowTheGameFolder) {
-  EXPECT_EQ(DataFilePath("/games/league", kClubFile), "/games/league/data/club.dat");
-  EXPECT_EQ(DataFilePath("/games/league/", kStaffFile), "/games/league/data/staff.dat");
-  EXPECT_EQ(JoinPath("", "Patch.rsp"), "Patch.rsp");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "gamedata/files/replace_file.h"
+#include "filekit/replace_file.h"
 
-namespace gamedata {
+namespace filekit {
 
 Status ReplaceFile(FileSystem& fs, const std::string& path,
                    const std::function<Status(RandomAccessFile& file)>& write) {
@@ -17,4 +17,4 @@ Status ReplaceFile(FileSystem& fs, const std::string& path,
   return written;
 }
 
-}  // namespace gamedata
+}  // namespace filekit
