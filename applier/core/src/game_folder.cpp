@@ -8,9 +8,9 @@ bool HoldsGame(const std::string& folder, filekit::FileSystem& files) {
   return files.IsFolder(gamedata::JoinPath(folder, gamedata::kDataFolder));
 }
 
-Message NoGameMessage(const std::string& folder) {
+gamedata::Message NoGameMessage(const std::string& folder) {
   return {folder + " holds no data folder.\nChoose the game's folder, the one that holds data.", "No Game Found",
-          MessageIcon::Exclamation};
+          gamedata::MessageIcon::Exclamation};
 }
 
 }  // namespace applier

@@ -12,6 +12,6 @@ namespace applier {
 bool HoldsGame(const std::string& folder, filekit::FileSystem& files = filekit::DiskFileSystem());
 
 // The user chose `folder` as the game's folder, but it holds no data folder.
-Message NoGameMessage(const std::string& folder);
+gamedata::Message NoGameMessage(const std::string& folder);
 
 }  // namespace applier
