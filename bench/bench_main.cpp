@@ -195,9 +195,11 @@ std::vector<gamedata::PatchHeader> MeasureWrite(Report& report, const Game& game
 
 void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::PatchHeader>& transfers) {
   int messages = 0, moved = 0;
-  const gamedata::ShowMessage show = [&](const gamedata::Message&) { ++messages; };
   applier::PatchRunOptions options;
-  options.onEntry = [&](const applier::EntryReport& entry) { moved += entry.fate == applier::EntryFate::Moved; };
+  options.onEntry = [&](const applier::EntryReport& entry) {
+    moved += entry.fate == applier::EntryFate::Moved;
+    messages += entry.message ? 1 : 0;
+  };
   std::vector<double> floor, apply;
   for (int run = 0; run < kApplyRuns; ++run) {
     Require(CopyAppliedFiles(game.folder, game.work));
@@ -205,8 +207,9 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
     Require(CopyAppliedFiles(game.folder, game.work));
     messages = moved = 0;
     apply.push_back(SecondsFor([&] {
-      Require(applier::CarryOutPatch(game.work, kPatchName, show, options) == applier::PatchOutcome::Completed,
-              "patch carried out");
+      const auto result = applier::CarryOutPatch(game.work, kPatchName, options);
+      messages += result.message ? 1 : 0;
+      Require(result.outcome == applier::PatchOutcome::Completed, "patch carried out");
     }));
     Require(messages == 0 && moved == static_cast<int>(transfers.size()), "every entry moves its player");
   }
@@ -229,12 +232,12 @@ void MeasureJournaledApply(Report& report, const Game& game, const std::vector<g
   for (int run = 0; run < kApplyRuns; ++run) {
     Require(CopyAppliedFiles(game.folder, game.work));
     plain.push_back(SecondsFor([&] {
-      Require(applier::CarryOutPatch(game.work, kPatchName, show) == applier::PatchOutcome::Completed, "plain apply");
+      Require(applier::CarryOutPatch(game.work, kPatchName).outcome == applier::PatchOutcome::Completed, "plain apply");
     }));
     Require(CopyAppliedFiles(game.folder, game.work));
     FlushCounter counted(filekit::DiskFileSystem());
     journaled.push_back(SecondsFor([&] {
-      Require(applier::CarryOutJournaledPatch(patch, game.work, show, {.files = counted, .onEntry = {}}) ==
+      Require(applier::CarryOutJournaledPatch(patch, game.work, show, {.files = counted, .onEntry = {}}).outcome ==
                   applier::PatchOutcome::Completed,
               "apply with its undo record");
     }));

@@ -64,30 +64,28 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::ostream& err) {
   filekit::OverlayFileSystem overlay(filekit::DiskFileSystem());
   filekit::FileSystem& files = dryRun ? overlay : filekit::DiskFileSystem();
-  std::optional<gamedata::Message> entryMessage;  // dry run: shown for the entry being handled
   int carriedOut = 0;
   int passedOver = 0;
-  const gamedata::ShowMessage show = [&](const gamedata::Message& message) {
-    if (dryRun) {
-      entryMessage = message;
-    } else {
-      err << ErrorText(message) << std::flush;
-    }
-  };
   const auto onEntry = [&](const applier::EntryReport& report) {
     if (report.fate == applier::EntryFate::Moved) ++carriedOut;
     else if (report.fate != applier::EntryFate::VersionRejected) ++passedOver;
-    if (dryRun) out << CheckLines(report, entryMessage ? &*entryMessage : nullptr);
-    entryMessage.reset();
+    if (dryRun) {
+      out << CheckLines(report);
+    } else if (report.message) {
+      err << ErrorText(*report.message) << std::flush;
+    }
   };
   const std::string game = arguments.game.value_or(".");
   // apply puts back an interrupted run itself, holding the game's lock.
   if (dryRun && !RecoverGame(game, err)) return kNothingDone;
   const applier::PatchRunOptions options{.files = files, .onEntry = onEntry};
-  const auto outcome = dryRun ? applier::CarryOutPatchFile(arguments.file, game, show, options)
-                              : applier::CarryOutJournaledPatch(arguments.file, game, show, options);
+  const auto [outcome, runMessage] =
+      dryRun ? applier::CarryOutPatchFile(arguments.file, game, options)
+             : applier::CarryOutJournaledPatch(
+                   arguments.file, game,
+                   [&](const gamedata::Message& notice) { err << ErrorText(notice) << std::flush; }, options);
   // A message of no entry: the run could not start, or a file stopped it.
-  if (entryMessage) err << ErrorText(*entryMessage);
+  if (runMessage) err << ErrorText(*runMessage);
 
   const bool consumed = outcome == applier::PatchOutcome::Completed;
   if (consumed || outcome == applier::PatchOutcome::VersionRejected) {

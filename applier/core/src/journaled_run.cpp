@@ -78,7 +78,7 @@ Result<Journal> BeginJournal(filekit::FileSystem& files, const std::string& patc
 
 // The run tried on the files as they are, showing nothing.
 void DryRun(DryRunFileSystem& dry, const std::string& patchPath, const std::string& gameFolder) {
-  (void)CarryOutPatchFile(patchPath, gameFolder, [](auto&&...) {}, {.files = dry, .onEntry = {}});
+  (void)CarryOutPatchFile(patchPath, gameFolder, {.files = dry, .onEntry = {}});
 }
 
 bool WritesAnything(const DryRunFileSystem& dry) {
@@ -90,54 +90,47 @@ bool WritesAnything(const DryRunFileSystem& dry) {
 
 }  // namespace
 
-PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
-                                    const gamedata::ShowMessage& showMessage, const PatchRunOptions& options) {
+PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
+                                      const gamedata::ShowMessage& notices, const PatchRunOptions& options) {
   filekit::FileSystem& files = options.files;
   // A game without undo records has no run to put back; one that cannot be
   // started or writes nothing does not make its undo folder.
   if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) {
     DryRunFileSystem first(files);
     DryRun(first, patchPath, gameFolder);
-    if (!WritesAnything(first)) return CarryOutPatchFile(patchPath, gameFolder, showMessage, options);
+    if (!WritesAnything(first)) return CarryOutPatchFile(patchPath, gameFolder, options);
   }
   auto lock = journal::LockGame(files, gameFolder);
-  if (!lock) {
-    showMessage(LockRefusedMessage(lock.error()));
-    return PatchOutcome::NotStarted;
-  }
+  if (!lock) return {PatchOutcome::NotStarted, LockRefusedMessage(lock.error())};
   const Recovery recovery = RecoverLocked(files, gameFolder);
-  if (recovery.message) showMessage(*recovery.message);
-  if (!recovery.Clear()) return PatchOutcome::NotStarted;
+  if (!recovery.Clear()) return {PatchOutcome::NotStarted, recovery.message};
+  if (recovery.message) notices(*recovery.message);
 
-  // The dry run shows nothing; the real run shows its own messages.
   DryRunFileSystem dry(files);
   DryRun(dry, patchPath, gameFolder);
   // A run that writes nothing (a missing file, an empty patch, every entry
   // refused) needs no undo record.
-  if (!WritesAnything(dry)) return CarryOutPatchFile(patchPath, gameFolder, showMessage, options);
+  if (!WritesAnything(dry)) return CarryOutPatchFile(patchPath, gameFolder, options);
 
   auto journal = BeginJournal(files, patchPath, gameFolder, dry);
-  if (!journal) {
-    showMessage(JournalNotWrittenMessage(journal.error()));
-    return PatchOutcome::NotStarted;
-  }
+  if (!journal) return {PatchOutcome::NotStarted, JournalNotWrittenMessage(journal.error())};
   PatchRunOptions counted = options;
   counted.onEntry = [&](const EntryReport& report) {
     if (report.fate != EntryFate::VersionRejected) ++journal->handled;
     if (report.fate == EntryFate::Moved) ++journal->carriedOut;
     if (options.onEntry) options.onEntry(report);
   };
-  const PatchOutcome outcome = CarryOutPatchFile(patchPath, gameFolder, showMessage, counted);
+  const PatchRunResult run = CarryOutPatchFile(patchPath, gameFolder, counted);
 
   const std::string path = gamedata::JournalPath(gameFolder, journal->run.sequence);
   auto game = journal::GameRecords::Open(files, gameFolder);
   filekit::Status completed = game ? journal::Complete(files, path, *game, *journal) : filekit::Status(game.error());
   if (!completed) {
-    showMessage(JournalNotCompletedMessage(completed.error()));
-    return outcome;
+    notices(JournalNotCompletedMessage(completed.error()));
+    return run;
   }
   journal::Prune(files, gameFolder);
-  return outcome;
+  return run;
 }
 
 }  // namespace applier

@@ -20,8 +20,12 @@ void PatchChoice::Select(std::string patchName) {
 
 bool PatchChoice::Apply(const gamedata::ShowMessage& showMessage) const {
   if (!canApply_) return false;
-  return CarryOutJournaledPatch(gamedata::JoinPath(folder_, chosen_), folder_, showMessage) ==
-         PatchOutcome::VersionRejected;
+  const PatchRunResult run = CarryOutJournaledPatch(gamedata::JoinPath(folder_, chosen_), folder_, showMessage,
+                                                    {.onEntry = [&](const EntryReport& report) {
+                                                      if (report.message) showMessage(*report.message);
+                                                    }});
+  if (run.message) showMessage(*run.message);
+  return run.outcome == PatchOutcome::VersionRejected;
 }
 
 }  // namespace applier

@@ -33,8 +33,13 @@ class JournalTest : public testing::Test {
     files_.AddFile(gamedata::JoinPath(kGame, name), PatchBytes(entries));
   }
   PatchOutcome ApplyJournaled(const std::string& name) {
-    return applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, name), kGame, Recorder(),
-                                           {.files = files_, .onEntry = {}});
+    const gamedata::ShowMessage show = Recorder();
+    const auto run = applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, name), kGame, show,
+                                                     {.files = files_, .onEntry = [&](const auto& report) {
+                                                        if (report.message) show(*report.message);
+                                                      }});
+    if (run.message) show(*run.message);
+    return run.outcome;
   }
   UndoOutcome Undo() { return applier::UndoNewestRun(kGame, Recorder(), files_); }
   GameState State() const { return {files_.BytesOf(kClub), files_.BytesOf(kStaff)}; }
@@ -212,9 +217,10 @@ TEST(DamagedJournals, AreNeverAppliedAndSayWhichFileAndWhy) {
 
     std::vector<gamedata::Message> shown;
     const gamedata::ShowMessage show = [&](const gamedata::Message& message) { shown.push_back(message); };
-    EXPECT_EQ(applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, "Patch.rsp"), kGame, show,
-                                              {.files = files, .onEntry = {}}),
-              PatchOutcome::NotStarted);
+    const auto run = applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, "Patch.rsp"), kGame, show,
+                                                     {.files = files, .onEntry = {}});
+    EXPECT_EQ(run.outcome, PatchOutcome::NotStarted);
+    if (run.message) show(*run.message);
     EXPECT_EQ(applier::UndoNewestRun(kGame, show, files), UndoOutcome::Refused);
     EXPECT_EQ(shown.size(), 2u);
     auto after = files.Snapshot();

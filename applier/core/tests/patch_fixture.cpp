@@ -35,10 +35,13 @@ testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& sq
 
 RunResult Apply(const std::string& folder, const std::string& name, filekit::FileSystem& files) {
   RunResult result;
-  const gamedata::ShowMessage record = [&](const gamedata::Message& message) { result.messages.push_back(message); };
-  result.outcome = applier::CarryOutPatch(
-      folder, name, record,
-      {.files = files, .onEntry = [&](const applier::EntryReport& report) { result.reports.push_back(report); }});
+  const auto run =
+      applier::CarryOutPatch(folder, name, {.files = files, .onEntry = [&](const applier::EntryReport& report) {
+                                              if (report.message) result.messages.push_back(*report.message);
+                                              result.reports.push_back(report);
+                                            }});
+  if (run.message) result.messages.push_back(*run.message);
+  result.outcome = run.outcome;
   return result;
 }
 

@@ -316,7 +316,8 @@ class Form1Test : public QObject {
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
     std::vector<gamedata::Message> expected;
-    applier::CarryOutPatch(folder.Path(), "P.rsp", [&](const Message& message) { expected.push_back(message); });
+    const auto run = applier::CarryOutPatch(folder.Path(), "P.rsp");
+    if (run.message) expected.push_back(*run.message);
     QCOMPARE(expected.size(), std::size_t{1});
 
     OpenWindow window(folder.Path());

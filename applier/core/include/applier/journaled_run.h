@@ -4,8 +4,12 @@
 // saves their bytes to an undo record in the game's undo folder; then it writes
 // the records, saves the game's files, and marks the undo record complete with
 // the bytes it left. The run holds the game's lock from start to end, and puts
-// back an interrupted earlier run before it begins. Its messages and outcome
-// are those of CarryOutPatch.
+// back an interrupted earlier run before it begins. Its entries' reports and
+// its outcome are those of CarryOutPatch; a run that could not begin because of
+// its undo record (another run holds the game, the record cannot be written)
+// says so in its own message. `notices` tells, when they happen, that an
+// interrupted run was put back first, or that the record of this one could
+// not be marked complete.
 
 #include <string>
 
@@ -13,7 +17,7 @@
 
 namespace applier {
 
-PatchOutcome CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
-                                    const gamedata::ShowMessage& showMessage, const PatchRunOptions& options = {});
+PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
+                                      const gamedata::ShowMessage& notices, const PatchRunOptions& options = {});
 
 }  // namespace applier
