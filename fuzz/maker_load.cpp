@@ -1,8 +1,8 @@
 // The maker on an arbitrary game folder: the five files come from the input,
 // then a club search through every row, the squad of every club, a player
 // search and ShowFoundPlayer on every row. The maker never reads outside a
-// file, never writes, creates or removes one, keeps the rows of the found list
-// and FoundIndex in step, and refuses every command that arrives while another
+// file, never writes, creates or removes one, keeps its found list in step with
+// the rows of lstFound, and refuses every command that arrives while another
 // one pauses for window events.
 //
 // Input: a flags byte (bit 0: put 3184 blank player records and flags >> 1
@@ -87,18 +87,25 @@ class FuzzWindow final : public maker::MakerWindow {
   int reads_ = 0;
 };
 
+std::vector<std::int32_t> FoundStaffIndexes(const maker::Maker& maker) {
+  std::vector<std::int32_t> staffIndexes;
+  for (const auto& row : maker.Found().Rows()) staffIndexes.push_back(row.staffIndex);
+  return staffIndexes;
+}
+
 // The found list as the window shows it and as the maker holds it agree, and
 // ShowFoundPlayer shows each row and nothing beyond them.
 void CheckFoundList(const maker::Maker& maker, const FuzzWindow& window) {
-  const auto count = static_cast<std::size_t>(maker.FoundCount());
-  FuzzCheck(maker.FoundCount() >= 0 && count <= maker.FoundIndex().size(), "FoundCount fits FoundIndex");
-  FuzzCheck(maker.FoundRows().size() == count && window.foundRows == maker.FoundRows(),
-            "one row of lstFound per counted entry of FoundIndex");
+  const auto& rows = maker.Found().Rows();
+  const auto count = rows.size();
+  FuzzCheck(count <= maker.Found().Room() && maker.FoundCount() == static_cast<std::int64_t>(count),
+            "FoundCount counts the rows, which fit the list's room");
+  FuzzCheck(window.foundRows == maker.FoundRows(), "lstFound shows the found list's rows");
   for (std::size_t r = 0; r < count; ++r) {
-    const std::int32_t staffIndex = maker.FoundIndex()[r];
-    FuzzCheck(staffIndex >= 0 && staffIndex <= maker.PlayerMax(), "a row stands for a player that is held");
+    FuzzCheck(rows[r].staffIndex >= 0 && rows[r].staffIndex <= maker.PlayerMax(),
+              "a row stands for a player that is held");
     const auto shown = maker.ShowFoundPlayer(static_cast<std::int32_t>(r));
-    FuzzCheck(shown && shown->Name == maker.FoundRows()[r], "ShowFoundPlayer shows the row's text");
+    FuzzCheck(shown && shown->Name == rows[r].text, "ShowFoundPlayer shows the row's text");
     FuzzCheck(shown->Club.empty() || shown->Club.size() == kClubNameWidth, "the club name is all 52 characters");
   }
   FuzzCheck(!maker.ShowFoundPlayer(static_cast<std::int32_t>(count)) && !maker.ShowFoundPlayer(-1) &&
@@ -122,15 +129,14 @@ void CheckClubSearch(maker::Maker& maker, FuzzWindow& window, const std::string&
 void CheckSquads(maker::Maker& maker, FuzzWindow& window, const Bytes& clubFile) {
   for (std::int32_t club = 0; club < static_cast<std::int32_t>(window.clubRows.size()); ++club) {
     FuzzCheck(maker.ShowSquad(club) == CommandResult::Done, "every club row's squad can be shown");
-    FuzzCheck(maker.FoundIndex().size() == kSquadSlotsUsed, "a squad display makes 51 entries of FoundIndex");
+    FuzzCheck(maker.Found().Room() == kSquadSlotsUsed, "a squad display makes room for 51 rows");
     std::vector<std::int32_t> expected;
     for (std::size_t s = 0; s < kSquadSlotsUsed; ++s) {
       const std::int32_t slot = fuzz::Int32At(clubFile, static_cast<std::size_t>(club) * kClubStride + 215 + 4 * s);
       if (slot >= 0 && slot <= maker.PlayerMax()) expected.push_back(slot);
     }
-    const auto found = maker.FoundIndex().first(static_cast<std::size_t>(std::max<int>(maker.FoundCount(), 0)));
-    FuzzCheck(std::equal(found.begin(), found.end(), expected.begin(), expected.end()),
-              "squad rows follow the held slots 0 to 50");
+    const auto found = FoundStaffIndexes(maker);
+    FuzzCheck(found == expected, "squad rows follow the held slots 0 to 50");
     CheckFoundList(maker, window);
   }
 }
@@ -141,9 +147,9 @@ void CheckSearch(maker::Maker& maker, FuzzWindow& window, const std::string& hit
   const auto result = maker.SearchPlayers(hitLimit);
   FuzzCheck(result == (limit ? CommandResult::Done : CommandResult::Failed), "a search runs iff its limit is whole");
   if (!limit) return;
-  FuzzCheck(maker.FoundIndex().size() == static_cast<std::size_t>(*limit) + 1, "FoundIndex runs from 0 to the limit");
+  FuzzCheck(maker.Found().Room() == static_cast<std::size_t>(*limit) + 1, "FoundIndex runs from 0 to the limit");
   FuzzCheck(maker.FoundCount() <= *limit, "no more hits than the limit");
-  const auto found = maker.FoundIndex().first(static_cast<std::size_t>(maker.FoundCount()));
+  const auto found = FoundStaffIndexes(maker);
   FuzzCheck(std::adjacent_find(found.begin(), found.end(), std::greater_equal<>()) == found.end(),
             "hits come in ascending staff index");
   CheckFoundList(maker, window);

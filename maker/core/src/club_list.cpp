@@ -38,7 +38,7 @@ CommandResult Maker::ShowSquad(std::optional<std::int32_t> clubRow) {
   BusyScope busy(busy_);
   ResetFoundList(gamedata::kSquadSlotsUsed);
   window_.ProcessEvents();
-  for (auto& row : SquadRows(db_, *clubRow)) AddFoundRow(row.staffIndex, std::move(row.text));
+  for (auto& row : SquadRows(db_, *clubRow)) AddFoundRow(std::move(row));
   return CommandResult::Done;
 }
 

@@ -39,18 +39,26 @@ CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   return CommandResult::Done;
 }
 
-void Maker::ResetFoundList(std::size_t indexEntries) {
-  foundIndex_.assign(indexEntries, 0);
-  foundCount_ = 0;
-  foundRows_.clear();
+void Maker::ResetFoundList(std::size_t room) {
+  found_.Reset(room);
   window_.ClearFoundRows();
 }
 
-void Maker::AddFoundRow(std::int32_t staffIndex, std::string row) {
-  foundIndex_[static_cast<std::size_t>(foundCount_)] = staffIndex;
-  ++foundCount_;
-  window_.AddFoundRow(row);
-  foundRows_.push_back(std::move(row));
+void Maker::AddFoundRow(FoundRow row) {
+  if (const FoundRow* added = found_.Add(std::move(row))) window_.AddFoundRow(added->text);
+}
+
+std::vector<std::int32_t> Maker::FoundIndex() const {
+  std::vector<std::int32_t> index(found_.Room(), 0);
+  for (std::size_t r = 0; r < found_.Rows().size(); ++r) index[r] = found_.Rows()[r].staffIndex;
+  return index;
+}
+
+std::vector<std::string> Maker::FoundRows() const {
+  std::vector<std::string> rows;
+  rows.reserve(found_.Rows().size());
+  for (const auto& row : found_.Rows()) rows.push_back(row.text);
+  return rows;
 }
 
 }  // namespace maker

@@ -23,10 +23,10 @@ CommandResult Maker::SearchPlayers(std::string_view hitLimitText) {
   matcher.Use(window_.ReadSearchCriteria());
 
   ScanPlayers(db_, matcher, [&](std::int32_t staffIndex) {
-    AddFoundRow(staffIndex, FoundRowText(db_, db_.Players[static_cast<std::size_t>(staffIndex)]));
+    AddFoundRow({staffIndex, FoundRowText(db_, db_.Players[static_cast<std::size_t>(staffIndex)])});
     window_.ProcessEvents();
     matcher.Use(window_.ReadSearchCriteria());
-    return foundCount_ < *limit;
+    return FoundCount() < *limit;
   });
   window_.SetStatusColour(StatusColour::Blue);
   window_.SetStatusText("READY");
@@ -35,10 +35,10 @@ CommandResult Maker::SearchPlayers(std::string_view hitLimitText) {
 }
 
 std::optional<FoundPlayer> Maker::ShowFoundPlayer(std::optional<std::int32_t> foundRow) const {
-  if (!foundRow || *foundRow < 0 || *foundRow >= foundCount_) return std::nullopt;
-  const auto row = static_cast<std::size_t>(*foundRow);
-  const auto& player = db_.Players[static_cast<std::size_t>(foundIndex_[row])];
-  return FoundPlayer{foundRows_[row], std::string(db_.ClubName(player.ClubIndex))};
+  const FoundRow* row = found_.At(foundRow);
+  if (!row) return std::nullopt;
+  const auto& player = db_.Players[static_cast<std::size_t>(row->staffIndex)];
+  return FoundPlayer{row->text, std::string(db_.ClubName(player.ClubIndex))};
 }
 
 }  // namespace maker

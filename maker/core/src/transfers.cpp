@@ -16,9 +16,8 @@ CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::opti
     window_.ShowMessage({std::string(text), std::string(kTransferTitle), gamedata::MessageIcon::Exclamation});
     return CommandResult::Failed;
   };
-  if (!foundRow || *foundRow < 0 || *foundRow >= foundCount_) {
-    return refuse("Select a player in the list of hits first.");
-  }
+  const FoundRow* player = found_.At(foundRow);
+  if (!player) return refuse("Select a player in the list of hits first.");
   if (!clubRow || *clubRow < 0 || *clubRow >= db_.ClubRowCount()) {
     return refuse("Select the club he goes to in the club list first.");
   }
@@ -26,7 +25,7 @@ CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::opti
     return refuse("The transfer list is full: it holds " + std::to_string(kTransferSlots) +
                   " transfers.\nMake the patch now; no further transfer can be added to it.");
   }
-  transfers_.Add(db_, foundIndex_[static_cast<std::size_t>(*foundRow)], *clubRow);
+  transfers_.Add(db_, player->staffIndex, *clubRow);
   return CommandResult::Done;
 }
 

@@ -26,6 +26,7 @@
 #include "filekit/disk_file_system.h"
 #include "gamedata/patch_format.h"
 #include "maker/database.h"
+#include "maker/found_list.h"
 #include "maker/maker_window.h"
 #include "maker/transfer_list.h"
 
@@ -100,10 +101,13 @@ class Maker {
   std::int16_t NoTeamIndex() const { return db_.NoTeamIndex; }
   std::int32_t PlayerMax() const { return db_.PlayerMax; }
 
-  // The found list: row r of lstFound stands for staff index FoundIndex()[r].
-  std::span<const std::int32_t> FoundIndex() const { return foundIndex_; }
-  std::int16_t FoundCount() const { return foundCount_; }
-  const std::vector<std::string>& FoundRows() const { return foundRows_; }
+  // The found list: row r of lstFound is Found().Rows()[r].
+  const FoundList& Found() const { return found_; }
+  // The same list by the window's names: FoundIndex has one entry for each row
+  // the list has room for, row r's staff index at r and 0 behind the rows.
+  std::vector<std::int32_t> FoundIndex() const;
+  std::int16_t FoundCount() const { return static_cast<std::int16_t>(found_.Rows().size()); }
+  std::vector<std::string> FoundRows() const;
 
   std::span<const gamedata::PatchHeader> Transfers() const { return transfers_.Entries(); }
   std::int16_t TransferCount() const { return static_cast<std::int16_t>(transfers_.Count()); }
@@ -111,8 +115,8 @@ class Maker {
  private:
   class BusyScope;
 
-  void ResetFoundList(std::size_t indexEntries);
-  void AddFoundRow(std::int32_t staffIndex, std::string row);
+  void ResetFoundList(std::size_t room);
+  void AddFoundRow(FoundRow row);
   bool CanStart() const { return loaded_ && !busy_; }
 
   MakerWindow& window_;
@@ -122,9 +126,7 @@ class Maker {
   std::string gameFolder_;  // the folder the game was loaded from
   Database db_;
   ListMode listMode_ = ListMode::DisplaySquad;
-  std::vector<std::int32_t> foundIndex_;
-  std::int16_t foundCount_ = 0;
-  std::vector<std::string> foundRows_;
+  FoundList found_;
   TransferList transfers_;  // at most kTransferSlots
 };
 
