@@ -13,4 +13,15 @@ Message NoGameMessage(const std::string& folder) {
           MessageIcon::Exclamation};
 }
 
+std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
+                                            const ShowMessage& showMessage, gamedata::FileSystem& files) {
+  std::string folder = askFirstFrom;
+  for (;;) {
+    folder = choose(folder);
+    if (folder.empty()) return std::nullopt;
+    if (HoldsGame(folder, files)) return folder;
+    ShowTo(showMessage, NoGameMessage(folder));
+  }
+}
+
 }  // namespace applier

@@ -68,20 +68,18 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::AskForGameFolder() {
-  QString folder = QDir::homePath();  // not the program's folder, which may be /usr/bin
-  for (;;) {
-    folder = chooseGameFolder_(this, folder);
-    if (folder.isEmpty()) {
-      endProgram_();
-      return;
-    }
-    const std::string chosen = windowkit::FileSystemName(folder);
-    if (applier::HoldsGame(chosen)) {
-      ShowPatchFolder(folder);
-      return;
-    }
-    const applier::Message noGame = applier::NoGameMessage(chosen);
-    ShowMessage(noGame.text, noGame.title, noGame.icon);
+  const std::optional<std::string> folder = applier::AskForGameFolder(
+      windowkit::FileSystemName(QDir::homePath()),  // not the program's folder, which may be /usr/bin
+      [this](const std::string& from) {
+        return windowkit::FileSystemName(chooseGameFolder_(this, windowkit::FromFileSystemName(from)));
+      },
+      [this](const std::string& text, const std::string& title, applier::MessageIcon icon) {
+        ShowMessage(text, title, icon);
+      });
+  if (folder) {
+    ShowPatchFolder(windowkit::FromFileSystemName(*folder));
+  } else {
+    endProgram_();
   }
 }
 

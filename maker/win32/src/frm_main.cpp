@@ -1,0 +1,212 @@
+#include "makerwin32/frm_main.h"
+
+#include "frm_main_layout.h"
+#include "win32kit/events.h"
+#include "win32kit/file_list.h"
+#include "win32kit/message_box.h"
+#include "win32kit/text.h"
+
+namespace makerwin32 {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"Rosterwright.frmMain";
+constexpr UINT kActivated = WM_APP + 1;  // the first activation, handled once the activation itself is over
+constexpr UINT_PTR kTeamsTimer = 1, kFoundTimer = 2;
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
+
+void RegisterWindowClass(WNDPROC windowProc) {
+  static bool registered = false;
+  if (registered) return;
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = windowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = kWindowClass;
+  registered = RegisterClassExW(&windowClass) != 0;
+}
+
+}  // namespace
+
+FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram,
+                 win32kit::FolderChooser chooseGameFolder)
+    : maker_(*this),
+      programFolder_(std::move(programFolder)),
+      endProgram_(std::move(endProgram)),
+      chooseGameFolder_(std::move(chooseGameFolder)) {
+  RegisterWindowClass(&FrmMain::WindowProc);
+  const win32kit::TwipScale twips = win32kit::ScreenTwipScale();
+  // Restored, the client area takes its own place on the screen; it is shown maximised.
+  const RECT frame =
+      win32kit::WindowRectForClient(kClientLeft, kClientTop, kClientWidth, kClientHeight, kWindowStyle, twips);
+  window_ = CreateWindowExW(0, kWindowClass, L"Rosterwright", kWindowStyle, frame.left, frame.top,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+  icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  if (icon_ == nullptr) icon_ = LoadIconW(nullptr, IDI_APPLICATION);
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+
+  font_ = win32kit::CreateControlFont(twips);
+  win32kit::CreateControls(window_, FrmMainControls(), twips, font_);
+  lstTeams_ = std::make_unique<win32kit::PacedList>(Item(Control::lstTeams), kTeamsTimer);
+  lstFound_ = std::make_unique<win32kit::PacedList>(Item(Control::lstFound), kFoundTimer);
+  Dir1_ = std::make_unique<win32kit::FolderTree>(Item(Control::Dir1));
+  SendMessageW(Item(Control::optTeams_0), BM_SETCHECK, BST_CHECKED, 0);
+  EnableWindow(Item(Control::cmdTeams), FALSE);
+  ShowTransferCount();
+  Form_Load();
+}
+
+FrmMain::~FrmMain() {
+  lstTeams_.reset();
+  lstFound_.reset();
+  if (window_ != nullptr) DestroyWindow(window_);
+  DeleteObject(font_);
+}
+
+void FrmMain::Show() {
+  ShowWindow(window_, SW_SHOWMAXIMIZED);
+  UpdateWindow(window_);
+}
+
+HWND FrmMain::Item(Control id) const { return GetDlgItem(window_, static_cast<int>(id)); }
+
+void FrmMain::ShowFolder(const std::string& folder) {
+  Dir1_->ShowFolder(folder);
+  fileFolder_ = folder;
+  win32kit::ShowFiles(Item(Control::File1), fileFolder_, L".rsp");
+}
+
+void FrmMain::SetBusyPointer(bool busy) {
+  busyPointer_ = busy;
+  SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+void FrmMain::SetStatusColour(maker::StatusColour colour) {
+  statusColour_ = colour;
+  InvalidateRect(Item(Control::lblStatus), nullptr, TRUE);
+}
+
+void FrmMain::SetStatusText(std::string_view text) {
+  SetWindowTextW(Item(Control::lblStatus), win32kit::Wide(text).c_str());
+}
+
+void FrmMain::ProcessEvents() { win32kit::ProcessPendingEvents(window_); }
+
+void FrmMain::ClearClubRows() { lstTeams_->RemoveRows(); }
+
+void FrmMain::AddClubRow(std::string_view text) { lstTeams_->AddRow(win32kit::ShownGameText(text)); }
+
+void FrmMain::ClearFoundRows() { lstFound_->RemoveRows(); }
+
+void FrmMain::AddFoundRow(std::string_view text) { lstFound_->AddRow(win32kit::ShownGameText(text)); }
+
+maker::SearchCriteria FrmMain::ReadSearchCriteria() {
+  const auto boxText = [this](Control box) { return win32kit::GameBytes(win32kit::WindowText(Item(box))); };
+  return {boxText(Control::txtSearchFN), boxText(Control::txtSearchSN), boxText(Control::txtSearchCN),
+          boxText(Control::txtSearchClub)};
+}
+
+void FrmMain::ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) {
+  win32kit::ShowMessageBox(window_, {std::string(text), std::string(title), icon});
+}
+
+LRESULT CALLBACK FrmMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<FrmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<FrmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !activated_) {
+        SetFocus(Item(Control::txtSearchFN));
+        PostMessageW(window_, kActivated, 0, 0);
+        return 0;
+      }
+      break;
+    case kActivated:
+      Form_Activate();
+      return 0;
+    case WM_COMMAND:
+      if (lParam != 0) OnCommand(static_cast<Control>(LOWORD(wParam)), HIWORD(wParam));
+      return 0;  // Enter and Escape (IDOK, IDCANCEL) press no button
+    case WM_NOTIFY:
+      if (Dir1_ != nullptr && Dir1_->OnNotify(*reinterpret_cast<const NMHDR*>(lParam))) Dir1_Change();
+      return 0;
+    case WM_TIMER:
+      if (wParam == kTeamsTimer) lstTeams_->ShowAddedRows();
+      if (wParam == kFoundTimer) lstFound_->ShowAddedRows();
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lParam) == Item(Control::lblStatus)) {
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, statusColour_ == maker::StatusColour::Red ? RGB(255, 0, 0) : RGB(0, 0, 255));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      }
+      break;
+    case WM_SETCURSOR:
+      if (busyPointer_) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      break;
+    case WM_CLOSE:
+      Form_Unload();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void FrmMain::OnCommand(Control id, WORD code) {
+  switch (id) {
+    case Control::lstTeams:
+      if (code == LBN_SELCHANGE) lstTeams_Click();
+      break;
+    case Control::optTeams_0:
+    case Control::optTeams_1:
+      if (code == BN_CLICKED) optTeams_Click();
+      break;
+    case Control::cmdTeams:
+      if (code == BN_CLICKED) cmdTeams_Click();
+      break;
+    case Control::txtClubSearch:
+      if (code == EN_CHANGE) txtClubSearch_Change();
+      break;
+    case Control::cmdSearchClub:
+      if (code == BN_CLICKED) cmdSearchClub_Click();
+      break;
+    case Control::Command2:
+      if (code == BN_CLICKED) Command2_Click();
+      break;
+    case Control::lstFound:
+      if (code == LBN_SELCHANGE) lstFound_Click();
+      break;
+    case Control::cmdWritePatch:
+      if (code == BN_CLICKED) cmdWritePatch_Click();
+      break;
+    case Control::File1:
+      if (code == LBN_SELCHANGE) File1_Click();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace makerwin32
