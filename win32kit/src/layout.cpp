@@ -18,18 +18,14 @@ ControlClass ClassOf(ControlKind kind) {
       // One line, cut where it ends (never wrapped out of sight); SS_NOPREFIX: a
       // game's name with "&" shows it; SS_NOTIFY: the tooltip sees the mouse.
       return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0};
-    case ControlKind::Frame:
-      return {WC_BUTTONW, BS_GROUPBOX, WS_EX_TRANSPARENT};
+    case ControlKind::Frame: return {WC_BUTTONW, BS_GROUPBOX, WS_EX_TRANSPARENT};
     case ControlKind::List:
       // Unsorted (a row's number is an index); every row one line high.
       return {WC_LISTBOXW, focusable | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
               WS_EX_CLIENTEDGE};
-    case ControlKind::Option:
-      return {WC_BUTTONW, WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
-    case ControlKind::Button:
-      return {WC_BUTTONW, focusable | BS_PUSHBUTTON, 0};
-    case ControlKind::TextBox:
-      return {WC_EDITW, focusable | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::Option: return {WC_BUTTONW, WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+    case ControlKind::Button: return {WC_BUTTONW, focusable | BS_PUSHBUTTON, 0};
+    case ControlKind::TextBox: return {WC_EDITW, focusable | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::FolderTree:
       return {WC_TREEVIEWW, focusable | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
               WS_EX_CLIENTEDGE};
@@ -80,9 +76,9 @@ HFONT CreateControlFont(const TwipScale& twips) {
 
 void CreateControls(HWND window, std::span<const ControlPlace> table, const TwipScale& twips, HFONT font) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  HWND toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-                                  instance, nullptr);
+  HWND toolTips =
+      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
   SendMessageW(toolTips, TTM_SETMAXTIPWIDTH, 0, twips(6000));
   const ControlPlace* previous = nullptr;
   for (const ControlPlace& place : table) {
@@ -96,9 +92,10 @@ void CreateControls(HWND window, std::span<const ControlPlace> table, const Twip
     }
     previous = &place;
     const RECT at = ClientRect(place, table, twips);
-    HWND control = CreateWindowExW(kind.exStyle, kind.name, place.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style,
-                                   at.left, at.top, at.right - at.left, at.bottom - at.top, window,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance, nullptr);
+    HWND control =
+        CreateWindowExW(kind.exStyle, kind.name, place.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style,
+                        at.left, at.top, at.right - at.left, at.bottom - at.top, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (place.toolTip != nullptr) {
       TTTOOLINFOW tool{};

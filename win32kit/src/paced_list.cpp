@@ -25,8 +25,7 @@ void PacedList::ShowAddedRows() {
   std::size_t characters = 0;
   for (const std::wstring& row : waiting_) characters += row.size() + 1;
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(list_, LB_INITSTORAGE, waiting_.size(),
-               static_cast<LPARAM>(characters * sizeof(wchar_t)));
+  SendMessageW(list_, LB_INITSTORAGE, waiting_.size(), static_cast<LPARAM>(characters * sizeof(wchar_t)));
   for (const std::wstring& row : waiting_) {
     SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
   }

@@ -133,18 +133,13 @@ LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 LRESULT Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case kAskForGameFolder:
-      AskForGameFolder();
-      return 0;
+    case kAskForGameFolder: AskForGameFolder(); return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == Id(Control::FileBox) && HIWORD(wParam) == LBN_SELCHANGE) FileBox_Click();
       if (LOWORD(wParam) == Id(Control::cmdApply) && HIWORD(wParam) == BN_CLICKED) cmdApply_Click();
       return 0;  // Enter and Escape (IDOK, IDCANCEL) press no button
-    case WM_CLOSE:
-      EndProgram();
-      return 0;
-    default:
-      return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_CLOSE: EndProgram(); return 0;
+    default: return DefWindowProcW(window_, message, wParam, lParam);
   }
 }
 

@@ -29,8 +29,7 @@ void RegisterWindowClass(WNDPROC windowProc) {
 
 }  // namespace
 
-FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram,
-                 win32kit::FolderChooser chooseGameFolder)
+FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram, win32kit::FolderChooser chooseGameFolder)
     : maker_(*this),
       programFolder_(std::move(programFolder)),
       endProgram_(std::move(endProgram)),
@@ -40,9 +39,9 @@ FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram,
   // Restored, the client area takes its own place on the screen; it is shown maximised.
   const RECT frame =
       win32kit::WindowRectForClient(kClientLeft, kClientTop, kClientWidth, kClientHeight, kWindowStyle, twips);
-  window_ = CreateWindowExW(0, kWindowClass, L"Rosterwright", kWindowStyle, frame.left, frame.top,
-                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
+  window_ =
+      CreateWindowExW(0, kWindowClass, L"Rosterwright", kWindowStyle, frame.left, frame.top, frame.right - frame.left,
+                      frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
   if (icon_ == nullptr) icon_ = LoadIconW(nullptr, IDI_APPLICATION);
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -138,9 +137,7 @@ LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case kActivated:
-      Form_Activate();
-      return 0;
+    case kActivated: Form_Activate(); return 0;
     case WM_COMMAND:
       if (lParam != 0) OnCommand(static_cast<Control>(LOWORD(wParam)), HIWORD(wParam));
       return 0;  // Enter and Escape (IDOK, IDCANCEL) press no button
@@ -165,11 +162,8 @@ LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       break;
-    case WM_CLOSE:
-      Form_Unload();
-      return 0;
-    default:
-      break;
+    case WM_CLOSE: Form_Unload(); return 0;
+    default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -204,8 +198,7 @@ void FrmMain::OnCommand(Control id, WORD code) {
     case Control::File1:
       if (code == LBN_SELCHANGE) File1_Click();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -18,9 +18,9 @@ void FrmMain::Form_Load() { SetBusyPointer(false); }
 void FrmMain::Form_Activate() {
   if (activated_) return;
   activated_ = true;
-  const bool loaded = maker::LoadGameAskingForFolder(
-      maker_, programFolder_, win32kit::ProfileFolder(),
-      [this](const std::string& from) { return chooseGameFolder_(window_, from); });
+  const bool loaded =
+      maker::LoadGameAskingForFolder(maker_, programFolder_, win32kit::ProfileFolder(),
+                                     [this](const std::string& from) { return chooseGameFolder_(window_, from); });
   lstTeams_->ShowAddedRows();
   if (!loaded) endProgram_();
 }
@@ -47,10 +47,9 @@ void FrmMain::lstTeams_Click() {
 
 void FrmMain::optTeams_Click() {
   HWND option0 = Item(Control::optTeams_0);
-  const maker::ListModeChange change =
-      maker_.SetListMode(SendMessageW(option0, BM_GETCHECK, 0, 0) == BST_CHECKED,
-                         win32kit::Utf8(win32kit::WindowText(option0)),
-                         win32kit::Utf8(win32kit::WindowText(Item(Control::optTeams_1))));
+  const maker::ListModeChange change = maker_.SetListMode(
+      SendMessageW(option0, BM_GETCHECK, 0, 0) == BST_CHECKED, win32kit::Utf8(win32kit::WindowText(option0)),
+      win32kit::Utf8(win32kit::WindowText(Item(Control::optTeams_1))));
   SetWindowTextW(Item(Control::cmdTeams), win32kit::Wide(change.TeamsCaption).c_str());
 }
 

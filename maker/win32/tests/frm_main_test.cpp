@@ -4,11 +4,9 @@
 
 #include "makerwin32/frm_main.h"
 
-#include <gtest/gtest.h>
-
 #include <commctrl.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "gamedata/game_files.h"
 #include "makertest/maker_fixture.h"
@@ -164,12 +162,11 @@ TEST_F(FrmMainWin32Test, LayoutAt96Dpi_captionsAndTabOrder) {
 
   // The focus starts in txtSearchFN and moves in this order.
   EXPECT_EQ(GetFocus(), window.Item(Control::txtSearchFN));
-  const Control order[] = {Control::txtSearchFN,   Control::txtSearchSN,   Control::txtSearchCN,
-                           Control::txtSearchClub, Control::txtMaxHits,    Control::lstFound,
-                           Control::Command2,      Control::cmdTeams,      Control::optTeams_0,
-                           Control::lstTeams,      Control::txtClubSearch, Control::cmdSearchClub,
-                           Control::cmdWritePatch, Control::Dir1,          Control::txtFile,
-                           Control::File1,         Control::txtSearchFN};
+  const Control order[] = {Control::txtSearchFN,   Control::txtSearchSN, Control::txtSearchCN,   Control::txtSearchClub,
+                           Control::txtMaxHits,    Control::lstFound,    Control::Command2,      Control::cmdTeams,
+                           Control::optTeams_0,    Control::lstTeams,    Control::txtClubSearch, Control::cmdSearchClub,
+                           Control::cmdWritePatch, Control::Dir1,        Control::txtFile,       Control::File1,
+                           Control::txtSearchFN};
   EnableWindow(window.Item(Control::cmdTeams), TRUE);  // a disabled button takes no focus
   for (std::size_t i = 1; i < std::size(order); ++i) {
     EXPECT_EQ(GetNextDlgTabItem(form, window.Item(order[i - 1]), FALSE), window.Item(order[i]))

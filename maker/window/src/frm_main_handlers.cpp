@@ -109,6 +109,8 @@ void FrmMain::cmdWritePatch_Click() {
   ShowTransferCount();
 }
 
-void FrmMain::ShowTransferCount() { lblTransfers->setText(QString::fromStdString(maker::TransferCountText(maker_.TransferCount()))); }
+void FrmMain::ShowTransferCount() {
+  lblTransfers->setText(QString::fromStdString(maker::TransferCountText(maker_.TransferCount())));
+}
 
 }  // namespace makerwindow

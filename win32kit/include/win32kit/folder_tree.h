@@ -4,8 +4,8 @@
 // its subfolders; any folder's subfolders are read when it is first opened.
 
 #include <windows.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
 #include <string>
 #include <vector>
 
