@@ -3,10 +3,13 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "win32kit/layout.h"
+
 namespace win32kit {
 namespace {
 
 void Dispatch(HWND window, MSG& message) {
+  RelayToToolTips(message);
   if (window != nullptr && IsWindow(window) && IsDialogMessageW(window, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);

@@ -5,6 +5,8 @@
 namespace win32kit {
 namespace {
 
+constexpr wchar_t kToolTipsProperty[] = L"win32kit.ToolTips";
+
 struct ControlClass {
   const wchar_t* name;
   DWORD style;
@@ -27,7 +29,10 @@ ControlClass ClassOf(ControlKind kind) {
     case ControlKind::Button: return {WC_BUTTONW, focusable | BS_PUSHBUTTON, 0};
     case ControlKind::TextBox: return {WC_EDITW, focusable | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::FolderTree:
-      return {WC_TREEVIEWW, focusable | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+      // A narrow tree of deep folders: no sideways scrolling, which would hide
+      // where each folder sits; long names are cut instead.
+      return {WC_TREEVIEWW,
+              focusable | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_NOHSCROLL,
               WS_EX_CLIENTEDGE};
   }
   return {WC_STATICW, 0, 0};
@@ -80,6 +85,7 @@ void CreateControls(HWND window, std::span<const ControlPlace> table, const Twip
       CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
   SendMessageW(toolTips, TTM_SETMAXTIPWIDTH, 0, twips(6000));
+  SetPropW(window, kToolTipsProperty, toolTips);
   const ControlPlace* previous = nullptr;
   for (const ControlPlace& place : table) {
     ControlClass kind = ClassOf(place.kind);
@@ -97,15 +103,25 @@ void CreateControls(HWND window, std::span<const ControlPlace> table, const Twip
                         at.left, at.top, at.right - at.left, at.bottom - at.top, window,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (place.kind == ControlKind::FolderTree) SendMessageW(control, TVM_SETINDENT, static_cast<WPARAM>(twips(150)), 0);
     if (place.toolTip != nullptr) {
       TTTOOLINFOW tool{};
       tool.cbSize = sizeof tool;
-      tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+      // The message loop relays the mouse to the tooltips (RelayToToolTips):
+      // a subclassed control would pay for every message it gets.
+      tool.uFlags = TTF_IDISHWND;
       tool.hwnd = window;
       tool.uId = reinterpret_cast<UINT_PTR>(control);
       tool.lpszText = const_cast<wchar_t*>(place.toolTip);
       SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+  }
+}
+
+void RelayToToolTips(const MSG& message) {
+  if (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST || message.hwnd == nullptr) return;
+  if (HWND toolTips = static_cast<HWND>(GetPropW(GetAncestor(message.hwnd, GA_ROOT), kToolTipsProperty))) {
+    SendMessageW(toolTips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
   }
 }
 

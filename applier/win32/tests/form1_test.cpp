@@ -4,9 +4,8 @@
 
 #include "applierwin32/form1.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "applier/game_folder.h"
 #include "appliertest/patch_fixture.h"
@@ -17,8 +16,8 @@
 #include "win32kit/text.h"
 #include "win32kittest/driving.h"
 
-using applierwin32::Control;
 using appliertest::Entry;
+using applierwin32::Control;
 using gamedata::PatchEntry;
 using testsupport::Bytes;
 using win32kit::ShownBox;
@@ -179,7 +178,8 @@ TEST_F(Form1Win32Test, PatchOfAnotherVersion_isReported_andEndsTheProgram) {
 
 TEST_F(Form1Win32Test, NoPatchFile_nothingToApply) {
   ProgramFolder folder;
-  testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "Patch.rsp.bak"), appliertest::PatchBytes({Entry(1, 0, 1)}));
+  testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "Patch.rsp.bak"),
+                          appliertest::PatchBytes({Entry(1, 0, 1)}));
   std::filesystem::create_directory(std::filesystem::u8path(gamedata::JoinPath(folder.Path(), "old.rsp")));
   OpenWindow window(folder.Path());
   EXPECT_TRUE(window.FileRows().empty());

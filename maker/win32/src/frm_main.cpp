@@ -49,6 +49,9 @@ FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram, wi
 
   font_ = win32kit::CreateControlFont(twips);
   win32kit::CreateControls(window_, FrmMainControls(), twips, font_);
+  for (int id = static_cast<int>(Control::Label1); id <= static_cast<int>(Control::Dir1); ++id) {
+    items_.push_back(GetDlgItem(window_, id));
+  }
   lstTeams_ = std::make_unique<win32kit::PacedList>(Item(Control::lstTeams), kTeamsTimer);
   lstFound_ = std::make_unique<win32kit::PacedList>(Item(Control::lstFound), kFoundTimer);
   Dir1_ = std::make_unique<win32kit::FolderTree>(Item(Control::Dir1));
@@ -70,7 +73,10 @@ void FrmMain::Show() {
   UpdateWindow(window_);
 }
 
-HWND FrmMain::Item(Control id) const { return GetDlgItem(window_, static_cast<int>(id)); }
+HWND FrmMain::Item(Control id) const {
+  const auto index = static_cast<std::size_t>(static_cast<int>(id) - static_cast<int>(Control::Label1));
+  return index < items_.size() ? items_[index] : nullptr;
+}
 
 void FrmMain::ShowFolder(const std::string& folder) {
   Dir1_->ShowFolder(folder);
@@ -102,10 +108,16 @@ void FrmMain::ClearFoundRows() { lstFound_->RemoveRows(); }
 
 void FrmMain::AddFoundRow(std::string_view text) { lstFound_->AddRow(win32kit::ShownGameText(text)); }
 
-maker::SearchCriteria FrmMain::ReadSearchCriteria() {
-  const auto boxText = [this](Control box) { return win32kit::GameBytes(win32kit::WindowText(Item(box))); };
-  return {boxText(Control::txtSearchFN), boxText(Control::txtSearchSN), boxText(Control::txtSearchCN),
-          boxText(Control::txtSearchClub)};
+maker::SearchCriteria FrmMain::ReadSearchCriteria() { return criteria_; }
+
+void FrmMain::KeepCriterion(Control box) {
+  std::string text = win32kit::GameBytes(win32kit::WindowText(Item(box)));
+  switch (box) {
+    case Control::txtSearchFN: criteria_.FirstName = std::move(text); break;
+    case Control::txtSearchSN: criteria_.SecondName = std::move(text); break;
+    case Control::txtSearchCN: criteria_.CommonName = std::move(text); break;
+    default: criteria_.Club = std::move(text); break;
+  }
 }
 
 void FrmMain::ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) {
@@ -182,6 +194,12 @@ void FrmMain::OnCommand(Control id, WORD code) {
       break;
     case Control::txtClubSearch:
       if (code == EN_CHANGE) txtClubSearch_Change();
+      break;
+    case Control::txtSearchFN:
+    case Control::txtSearchSN:
+    case Control::txtSearchCN:
+    case Control::txtSearchClub:
+      if (code == EN_CHANGE) KeepCriterion(id);
       break;
     case Control::cmdSearchClub:
       if (code == BN_CLICKED) cmdSearchClub_Click();

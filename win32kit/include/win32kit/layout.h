@@ -52,4 +52,8 @@ HFONT CreateControlFont(const TwipScale& twips);
 // a frame never its controls). Each control gets `font` and its tooltip.
 void CreateControls(HWND window, std::span<const ControlPlace> table, const TwipScale& twips, HFONT font);
 
+// Hands a mouse message of a control to its window's tooltips, which show
+// when the mouse rests on the control. The message loop calls it.
+void RelayToToolTips(const MSG& message);
+
 }  // namespace win32kit

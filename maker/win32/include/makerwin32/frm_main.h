@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "maker/maker.h"
 #include "win32kit/folder_dialog.h"
@@ -104,8 +105,10 @@ class FrmMain : public maker::MakerWindow {
   void cmdWritePatch_Click();
 
   void ShowTransferCount();
+  void KeepCriterion(Control box);
 
   HWND window_ = nullptr;
+  std::vector<HWND> items_;  // by id, from Control's first: looked up once, not at every call
   HFONT font_ = nullptr;
   HICON icon_ = nullptr;
   std::unique_ptr<win32kit::PacedList> lstTeams_, lstFound_;
@@ -119,6 +122,9 @@ class FrmMain : public maker::MakerWindow {
   bool activated_ = false;  // the database loads on the first activation only
   bool busyPointer_ = false;
   maker::StatusColour statusColour_ = maker::StatusColour::Blue;
+  // The criterion boxes as they read now, kept as they change: the search
+  // reads them after every hit, and asking each box costs a message each time.
+  maker::SearchCriteria criteria_;
 };
 
 }  // namespace makerwin32
