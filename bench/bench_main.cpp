@@ -42,7 +42,7 @@ constexpr const char* kPatchName = "Bench.rsp";
   std::exit(2);
 }
 
-void Require(const gamedata::Status& status) {
+void Require(const filekit::Status& status) {
   if (!status) Fail(status.error().Describe());
 }
 

@@ -3,18 +3,18 @@
 #include <array>
 #include <memory>
 
+#include "filekit/disk_file_system.h"
 #include "gamedata/club_record.h"
-#include "gamedata/files/disk_file_system.h"
 #include "gamedata/game_files.h"
 
 namespace bench {
 
 using gamedata::Byte;
 
-gamedata::Status ReadFilesWhole(const std::vector<std::string>& paths) {
-  auto& disk = gamedata::DiskFileSystem();
+filekit::Status ReadFilesWhole(const std::vector<std::string>& paths) {
+  auto& disk = filekit::DiskFileSystem();
   for (const auto& path : paths) {
-    auto file = disk.Open(path, gamedata::OpenMode::Read);
+    auto file = disk.Open(path, filekit::OpenMode::Read);
     if (!file) return file.error();
     auto length = (*file)->Length();
     if (!length) return length.error();
@@ -23,18 +23,18 @@ gamedata::Status ReadFilesWhole(const std::vector<std::string>& paths) {
     const auto buffer = std::make_unique_for_overwrite<Byte[]>(size);
     if (auto read = (*file)->ReadAt(0, std::span(buffer.get(), size)); !read) return read;
   }
-  return gamedata::Ok();
+  return filekit::Ok();
 }
 
-gamedata::Status TouchPatchRecords(const std::string& gameFolder, std::span<const gamedata::PatchHeader> entries) {
-  auto& disk = gamedata::DiskFileSystem();
-  auto club = disk.Open(gamedata::DataFilePath(gameFolder, gamedata::kClubFile), gamedata::OpenMode::ReadWrite);
+filekit::Status TouchPatchRecords(const std::string& gameFolder, std::span<const gamedata::PatchHeader> entries) {
+  auto& disk = filekit::DiskFileSystem();
+  auto club = disk.Open(gamedata::DataFilePath(gameFolder, gamedata::kClubFile), filekit::OpenMode::ReadWrite);
   if (!club) return club.error();
-  auto staff = disk.Open(gamedata::DataFilePath(gameFolder, gamedata::kStaffFile), gamedata::OpenMode::ReadWrite);
+  auto staff = disk.Open(gamedata::DataFilePath(gameFolder, gamedata::kStaffFile), filekit::OpenMode::ReadWrite);
   if (!staff) return staff.error();
 
   struct Touch {
-    gamedata::RandomAccessFile* file = nullptr;
+    filekit::RandomAccessFile* file = nullptr;
     std::int64_t offset = 0;
     std::size_t size = 0;
   };

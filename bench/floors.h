@@ -11,12 +11,12 @@
 namespace bench {
 
 // Reads each file once, whole, into a fresh buffer of its own.
-gamedata::Status ReadFilesWhole(const std::vector<std::string>& paths);
+filekit::Status ReadFilesWhole(const std::vector<std::string>& paths);
 
 // The record reads and writes that carrying out `entries` takes, with nothing
 // decided in between: per entry the old club (if any), the new club and the
 // staff record read, then written back, each a single record at its place;
 // club.dat and then staff.dat flushed to disk at the end.
-gamedata::Status TouchPatchRecords(const std::string& gameFolder, std::span<const gamedata::PatchHeader> entries);
+filekit::Status TouchPatchRecords(const std::string& gameFolder, std::span<const gamedata::PatchHeader> entries);
 
 }  // namespace bench

@@ -2,25 +2,25 @@
 
 #include <filesystem>
 
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
 
 namespace bench {
 
-gamedata::Status CopyAppliedFiles(const std::string& from, const std::string& to) {
+filekit::Status CopyAppliedFiles(const std::string& from, const std::string& to) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::create_directories(gamedata::JoinPath(to, gamedata::kDataFolder), error);
-  if (error) return gamedata::FileError{to, "cannot hold a data folder: " + error.message()};
+  if (error) return filekit::FileError{to, "cannot hold a data folder: " + error.message()};
   for (const auto name : {gamedata::kClubFile, gamedata::kStaffFile}) {
     const std::string target = gamedata::DataFilePath(to, name);
     fs::copy_file(gamedata::DataFilePath(from, name), target, fs::copy_options::overwrite_existing, error);
-    if (error) return gamedata::FileError{target, "cannot be copied: " + error.message()};
-    auto copy = gamedata::DiskFileSystem().Open(target, gamedata::OpenMode::ReadWrite);
+    if (error) return filekit::FileError{target, "cannot be copied: " + error.message()};
+    auto copy = filekit::DiskFileSystem().Open(target, filekit::OpenMode::ReadWrite);
     if (!copy) return copy.error();
     if (auto flushed = (*copy)->Flush(); !flushed) return flushed;
   }
-  return gamedata::Ok();
+  return filekit::Ok();
 }
 
 }  // namespace bench

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "gamedata/result.h"
+#include "filekit/result.h"
 
 namespace bench {
 
 // Copies from/data/club.dat and from/data/staff.dat into to/data/ (created if
 // needed) and pushes the copies to disk, so that a later flush writes only
 // what the timed work changed.
-gamedata::Status CopyAppliedFiles(const std::string& from, const std::string& to);
+filekit::Status CopyAppliedFiles(const std::string& from, const std::string& to);
 
 }  // namespace bench

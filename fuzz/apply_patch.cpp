@@ -17,6 +17,7 @@
 #include "bounded_file.h"
 #include "fuzz_input.h"
 #include "fuzz_target.h"
+#include "gamedata/game_files.h"
 
 namespace {
 

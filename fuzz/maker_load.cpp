@@ -26,6 +26,7 @@
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using fuzz::Bytes;
 using fuzz::FuzzCheck;

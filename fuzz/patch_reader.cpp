@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using fuzz::FuzzCheck;
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using fuzz::FuzzCheck;
 // Fields are read byte by byte here, so that one decoded from the wrong offset

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "filekit/native_path.h"
 #include "fuzz_target.h"
-#include "gamedata/files/native_path.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ int main(int argc, char** argv) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
-      std::fprintf(stderr, "%s cannot be read\n", gamedata::PathText(path).c_str());
+      std::fprintf(stderr, "%s cannot be read\n", filekit::PathText(path).c_str());
       return 1;
     }
     // Named first, so that a crash below points at its input.
-    std::fprintf(stderr, "replaying %s (%zu bytes)\n", gamedata::PathText(path).c_str(), bytes.size());
+    std::fprintf(stderr, "replaying %s (%zu bytes)\n", filekit::PathText(path).c_str(), bytes.size());
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
   }
   std::fprintf(stderr, "replayed %zu inputs\n", inputs.size());

@@ -8,7 +8,7 @@ set -euo pipefail
 build_packages=(
   g++ clang libclang-rt-14-dev clang-format cmake ninja-build
   qt6-base-dev libgl-dev
-  libgtest-dev
+  libgtest-dev libcli11-dev
   xvfb xauth fonts-dejavu-core
 )
 wanted=()

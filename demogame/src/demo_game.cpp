@@ -10,8 +10,8 @@
 namespace demogame {
 namespace {
 
+using filekit::FileError;
 using gamedata::Byte;
-using gamedata::FileError;
 
 // splitmix64: small, fast and the same on every platform and library.
 class Random {
@@ -116,8 +116,8 @@ gamedata::StaffRecord MakeStaff(Random& random, int index, int names, std::int32
   return r;
 }
 
-gamedata::Status WriteFile(gamedata::FileSystem& files, const std::string& path, const std::vector<Byte>& bytes) {
-  auto file = files.Open(path, gamedata::OpenMode::CreateTruncate);
+filekit::Status WriteFile(filekit::FileSystem& files, const std::string& path, const std::vector<Byte>& bytes) {
+  auto file = files.Open(path, filekit::OpenMode::CreateTruncate);
   if (!file) return file.error();
   return (*file)->WriteAt(0, bytes);
 }
@@ -129,8 +129,8 @@ void Append(std::vector<Byte>& out, const Record& encoded) {
 
 }  // namespace
 
-gamedata::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const DemoGameOptions& o,
-                                                gamedata::FileSystem& files) {
+filekit::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const DemoGameOptions& o,
+                                               filekit::FileSystem& files) {
   if (o.clubs < 2 || o.clubs > 32767 || o.players < 1 || o.staffAfterMarker < 1 || o.namesPerFile < 4 ||
       o.squadMin < 0 || o.squadMax < o.squadMin || o.squadMax > static_cast<int>(gamedata::kSquadSlotsUsed)) {
     return FileError{folder, "cannot hold a demo game of these sizes"};

@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using testsupport::Bytes;
 
@@ -21,8 +22,8 @@ struct LoadedDemo {
 };
 
 // Writes a demo game into memory and reads its five files back.
-gamedata::Result<LoadedDemo> WriteAndLoad(const demogame::DemoGameOptions& options,
-                                          demogame::DemoGameSummary* summary = nullptr) {
+filekit::Result<LoadedDemo> WriteAndLoad(const demogame::DemoGameOptions& options,
+                                         demogame::DemoGameSummary* summary = nullptr) {
   MemoryFileSystem files;
   auto written = demogame::WriteDemoGame(kGame, options, files);
   if (!written) return written.error();

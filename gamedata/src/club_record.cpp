@@ -14,11 +14,11 @@ void AssignClubName(ClubRecord& record, std::string_view name) {
   std::copy_n(name.begin(), std::min(name.size(), kClubNameWidth), record.ClubName.begin());
 }
 
-Result<ClubRecord> ReadClubRecord(RandomAccessFile& file, std::int64_t index) {
+filekit::Result<ClubRecord> ReadClubRecord(filekit::RandomAccessFile& file, std::int64_t index) {
   return ReadDecodedRecord<kClubRecordSize>(file, kClubRecords, index, DecodeClubRecord);
 }
 
-Status WriteClubRecord(RandomAccessFile& file, std::int64_t index, const ClubRecord& record) {
+filekit::Status WriteClubRecord(filekit::RandomAccessFile& file, std::int64_t index, const ClubRecord& record) {
   return WriteRecord(file, kClubRecords, index, EncodeClubRecord(record));
 }
 

@@ -27,7 +27,7 @@ std::string PlayerName(std::string_view first, std::string_view common, std::str
   return name;
 }
 
-Result<std::string> ReadNameEntry(RandomAccessFile& file, std::int64_t index) {
+filekit::Result<std::string> ReadNameEntry(filekit::RandomAccessFile& file, std::int64_t index) {
   return ReadDecodedRecord<kNameTextWidth>(file, kNameEntries, index, DecodeNameEntry);
 }
 

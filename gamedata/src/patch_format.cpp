@@ -10,8 +10,8 @@ PatchHeader DecodePatchHeader(std::span<const Byte, kPatchHeaderSize> bytes) {
   return DecodeRecord<PatchHeader>(patch_layout::kHeaderFields, bytes);
 }
 
-Status WritePatchEntry(RandomAccessFile& file, std::int64_t& position, const PatchHeader& header,
-                       const StaffRecord& record) {
+filekit::Status WritePatchEntry(filekit::RandomAccessFile& file, std::int64_t& position, const PatchHeader& header,
+                                const StaffRecord& record) {
   std::array<Byte, kPatchEntrySize> bytes{};
   const auto head = EncodePatchHeader(header);
   const auto body = EncodeStaffRecord(record);
@@ -19,15 +19,15 @@ Status WritePatchEntry(RandomAccessFile& file, std::int64_t& position, const Pat
   std::copy(body.begin(), body.end(), bytes.begin() + patch_layout::kRecordOffset);
   if (auto written = file.WriteAt(position, bytes); !written) return written;
   position += kPatchEntrySize;
-  return Ok();
+  return filekit::Ok();
 }
 
-Result<PatchEntry> ReadPatchEntry(RandomAccessFile& file, std::int64_t& position) {
+filekit::Result<PatchEntry> ReadPatchEntry(filekit::RandomAccessFile& file, std::int64_t& position) {
   auto length = file.Length();
   if (!length) return length.error();
   if (position < 0 || position > *length || *length - position < kPatchEntrySize) {
-    return FileError{file.Path(), "is damaged: its last entry is incomplete (the file is " + std::to_string(*length) +
-                                      " bytes long, entries are 170 bytes)"};
+    return filekit::FileError{file.Path(), "is damaged: its last entry is incomplete (the file is " +
+                                               std::to_string(*length) + " bytes long, entries are 170 bytes)"};
   }
   std::array<Byte, kPatchEntrySize> bytes{};
   if (auto read = file.ReadAt(position, bytes); !read) return read.error();
@@ -39,15 +39,15 @@ Result<PatchEntry> ReadPatchEntry(RandomAccessFile& file, std::int64_t& position
   return entry;
 }
 
-Status CheckPatchLength(const std::string& path, std::int64_t length) {
+filekit::Status CheckPatchLength(const std::string& path, std::int64_t length) {
   if (length % kPatchEntrySize != 0) {
-    return FileError{path, "is damaged: it is " + std::to_string(length) +
-                               " bytes long, which is not a whole number of 170-byte entries"};
+    return filekit::FileError{path, "is damaged: it is " + std::to_string(length) +
+                                        " bytes long, which is not a whole number of 170-byte entries"};
   }
-  return Ok();
+  return filekit::Ok();
 }
 
-Result<std::vector<PatchEntry>> ReadPatchFile(RandomAccessFile& file) {
+filekit::Result<std::vector<PatchEntry>> ReadPatchFile(filekit::RandomAccessFile& file) {
   auto length = file.Length();
   if (!length) return length.error();
   if (auto whole = CheckPatchLength(file.Path(), *length); !whole) return whole.error();

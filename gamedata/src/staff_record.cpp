@@ -8,11 +8,11 @@ StaffRecord DecodeStaffRecord(std::span<const Byte, kStaffRecordSize> bytes) {
 
 StaffBytes EncodeStaffRecord(const StaffRecord& r) { return EncodeRecord<kStaffRecordSize>(staff_layout::kFields, r); }
 
-Result<StaffRecord> ReadStaffRecord(RandomAccessFile& file, std::int64_t index) {
+filekit::Result<StaffRecord> ReadStaffRecord(filekit::RandomAccessFile& file, std::int64_t index) {
   return ReadDecodedRecord<kStaffRecordSize>(file, kStaffRecords, index, DecodeStaffRecord);
 }
 
-Status WriteStaffRecord(RandomAccessFile& file, std::int64_t index, const StaffRecord& record) {
+filekit::Status WriteStaffRecord(filekit::RandomAccessFile& file, std::int64_t index, const StaffRecord& record) {
   return WriteRecord(file, kStaffRecords, index, EncodeStaffRecord(record));
 }
 

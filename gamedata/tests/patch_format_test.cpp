@@ -5,6 +5,7 @@
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using testsupport::Bytes;
 

@@ -1,12 +1,15 @@
 #include "gamedata/records.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
+#include "filekit/disk_file_system.h"
 #include "testsupport/test_support.h"
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using testsupport::Bytes;
 using testsupport::TempFolder;
@@ -154,6 +157,29 @@ TEST(RecordFiles, RecordsOutsideTheFileAreErrorsNotPartialData) {
   MemoryFile names("names.dat", Counting(100));
   EXPECT_TRUE(ReadNameEntry(names, 0).ok());
   EXPECT_FALSE(ReadNameEntry(names, 1).ok());
+}
+
+TEST(RecordFiles, ARunOfRecordsReadInBlocksGivesEachRecordWholeAndInOrder) {
+  // 9,000 name entries of 60 bytes span two blocks, and a block border falls
+  // inside no record; the file's 30-byte tail is no record.
+  const std::int64_t count = 9000;
+  MemoryFile names("names.dat", Counting(static_cast<std::size_t>(count * kNameEntrySize + 30)));
+  struct Case {
+    std::int64_t first, count;
+    bool ok;
+  } cases[] = {{0, count, true}, {8300, 700, true}, {5, 0, true}, {0, count + 1, false}, {-1, 2, false}};
+  for (const auto& c : cases) {
+    std::int64_t next = c.first;
+    bool wholeAndInPlace = true;
+    const auto read = ReadRecordRun(names, kNameEntries, c.first, c.count, [&](std::span<const Byte> entry) {
+      const auto at = static_cast<std::size_t>(next++ * kNameEntrySize);
+      wholeAndInPlace = wholeAndInPlace && std::equal(entry.begin(), entry.end(), names.Bytes().begin() + at) &&
+                        entry.size() == static_cast<std::size_t>(kNameEntrySize);
+    });
+    EXPECT_EQ(read.ok(), c.ok) << c.first << "+" << c.count;
+    EXPECT_TRUE(wholeAndInPlace) << c.first << "+" << c.count;
+    EXPECT_EQ(next - c.first, c.ok ? c.count : 0) << "a run outside the file reads nothing";
+  }
 }
 
 TEST(RecordFiles, WritingClubThreeLeavesItsTailAndTheNextRecordAlone) {

@@ -1,21 +1,25 @@
 #include "rosterpatch/game_names.h"
 
+#include "gamedata/club_record.h"
+#include "gamedata/game_files.h"
+#include "gamedata/name_entry.h"
+#include "gamedata/text1252.h"
 #include "rosterpatch/game_text.h"
 
 namespace rosterpatch {
 namespace {
 
-using gamedata::Result;
+using filekit::Result;
 
-Result<std::shared_ptr<gamedata::RandomAccessFile>> OpenForReading(gamedata::FileSystem& fs,
-                                                                   const std::string& gameFolder,
-                                                                   std::string_view name) {
-  auto file = fs.Open(gamedata::DataFilePath(gameFolder, name), gamedata::OpenMode::Read);
+Result<std::shared_ptr<filekit::RandomAccessFile>> OpenForReading(filekit::FileSystem& fs,
+                                                                  const std::string& gameFolder,
+                                                                  std::string_view name) {
+  auto file = fs.Open(gamedata::DataFilePath(gameFolder, name), filekit::OpenMode::Read);
   if (!file) return file.error();
-  return std::shared_ptr<gamedata::RandomAccessFile>(std::move(*file));
+  return std::shared_ptr<filekit::RandomAccessFile>(std::move(*file));
 }
 
-Result<std::string> Name(gamedata::RandomAccessFile& file, std::int32_t index) {
+Result<std::string> Name(filekit::RandomAccessFile& file, std::int32_t index) {
   auto inside = gamedata::HoldsRecord(file, gamedata::kNameEntrySize, index);
   if (!inside) return inside.error();
   if (!*inside) return std::string();
@@ -24,7 +28,7 @@ Result<std::string> Name(gamedata::RandomAccessFile& file, std::int32_t index) {
 
 }  // namespace
 
-Result<GameNames> GameNames::Open(gamedata::FileSystem& fs, const std::string& gameFolder) {
+Result<GameNames> GameNames::Open(filekit::FileSystem& fs, const std::string& gameFolder) {
   auto clubs = OpenForReading(fs, gameFolder, gamedata::kClubFile);
   if (!clubs) return clubs.error();
   auto first = OpenForReading(fs, gameFolder, gamedata::kFirstNamesFile);

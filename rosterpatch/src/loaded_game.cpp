@@ -8,8 +8,11 @@ namespace rosterpatch {
 std::string GameFolder(const Arguments& arguments) { return arguments.game.value_or("."); }
 
 std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err) {
-  const std::string folder = GameFolder(arguments);
-  auto loaded = maker::LoadGame(gamedata::DiskFileSystem(), folder);
+  return LoadGameFrom(GameFolder(arguments), err);
+}
+
+std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostream& err) {
+  auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
   if (!loaded) {
     err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),
                       applier::MessageIcon::Exclamation});

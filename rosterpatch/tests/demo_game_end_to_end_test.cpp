@@ -3,6 +3,7 @@
 #include <set>
 
 #include "demogame/demo_game.h"
+#include "gamedata/patch_format.h"
 #include "program_runner.h"
 #include "testsupport/test_support.h"
 
@@ -14,14 +15,14 @@ using testsupport::TempFolder;
 // A demo game of 8 clubs and 300 players in `folder`, read back through the file layer.
 struct DemoGame {
   std::string folder;
-  std::unique_ptr<gamedata::RandomAccessFile> clubs, staff;
+  std::unique_ptr<filekit::RandomAccessFile> clubs, staff;
 
   explicit DemoGame(std::string gameFolder) : folder(std::move(gameFolder)) { Reopen(); }
   void Reopen() {
-    clubs = std::move(*gamedata::DiskFileSystem().Open(gamedata::DataFilePath(folder, gamedata::kClubFile),
-                                                       gamedata::OpenMode::Read));
-    staff = std::move(*gamedata::DiskFileSystem().Open(gamedata::DataFilePath(folder, gamedata::kStaffFile),
-                                                       gamedata::OpenMode::Read));
+    clubs = std::move(
+        *filekit::DiskFileSystem().Open(gamedata::DataFilePath(folder, gamedata::kClubFile), filekit::OpenMode::Read));
+    staff = std::move(
+        *filekit::DiskFileSystem().Open(gamedata::DataFilePath(folder, gamedata::kStaffFile), filekit::OpenMode::Read));
   }
   std::vector<std::int32_t> Squad(std::int32_t club) {
     const auto record = *gamedata::ReadClubRecord(*clubs, club);
@@ -36,7 +37,7 @@ struct DemoGame {
   std::vector<gamedata::StaffRecord> WritePatch(const std::vector<gamedata::PatchHeader>& transfers) {
     std::vector<gamedata::StaffRecord> records;
     auto patch = std::move(
-        *gamedata::DiskFileSystem().Open(gamedata::JoinPath(folder, "Patch.rsp"), gamedata::OpenMode::CreateTruncate));
+        *filekit::DiskFileSystem().Open(gamedata::JoinPath(folder, "Patch.rsp"), filekit::OpenMode::CreateTruncate));
     std::int64_t position = 0;
     for (const auto& header : transfers) {
       auto record = *gamedata::ReadStaffRecord(*staff, header.StaffIndex);

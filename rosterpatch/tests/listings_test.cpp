@@ -117,9 +117,10 @@ TEST(RosterpatchListings, RefuseWhatTheGameCannotHoldAndAMissingGame) {
       {"players --club '\xE2\x98\x83'", 64,
        "rosterpatch: the text of --club \"?\" is not UTF-8 text or holds a character (shown as ?) that "
        "Windows-1252, the game's code page, lacks\n"},
-      {"players --limit 0", 64, "rosterpatch: --limit needs a whole number of at least 1, not \"0\"\nusage: "},
-      {"clubs --first Tom", 64, "rosterpatch: --first does not go with clubs\nusage: "},
-      {"clubs a b", 64, "rosterpatch: too many arguments\nusage: "},
+      {"players --limit 0", 64,
+       "rosterpatch: --limit needs a whole number of at least 1, not \"0\"\nTry 'rosterpatch players --help'.\n"},
+      {"clubs --first Tom", 64, "rosterpatch: --first does not go with clubs\nTry 'rosterpatch clubs --help'.\n"},
+      {"clubs a b", 64, "rosterpatch: too many arguments: b\nTry 'rosterpatch clubs --help'.\n"},
       {"players --game nowhere", 3,
        "Game Not Loaded\nThe game could not be loaded from nowhere\nnowhere/data: the game's data folder does not "
        "exist\n"},

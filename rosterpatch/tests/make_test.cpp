@@ -77,25 +77,30 @@ testsupport::GameFiles LeagueWithTwins() {
 }
 
 TEST(RosterpatchMake, WritesNothingOnAnyError) {
+  const std::string kTryMakeHelp = "Try 'rosterpatch make --help'.\n";
   const struct {
     std::string arguments;
     std::string file;  // written as bad.csv when not empty
     int exitCode;
     std::string err;
   } cases[] = {
-      {"make", "", 64, "rosterpatch: make needs the name of the patch to write\nusage: "},
-      {"make Patch.rsp", "", 64, "rosterpatch: make needs transfers: --move STAFF:CLUB or --from FILE\nusage: "},
+      {"make", "", 64, "rosterpatch: make needs the name of the patch to write\n" + kTryMakeHelp},
+      {"make Patch.rsp", "", 64,
+       "rosterpatch: make needs transfers: --move STAFF:CLUB or --from FILE\n" + kTryMakeHelp},
       {"make Patch.rsp --move 1:2 --from bad.csv", "1,2\n", 64,
-       "rosterpatch: make takes its transfers from --move or from --from, not from both\nusage: "},
-      {"make Patch.rsp --from", "", 64, "rosterpatch: --from needs a file\nusage: "},
-      {"make Patch.rsp --move 1:2 --tsv", "", 64, "rosterpatch: --tsv does not go with make\nusage: "},
-      {"make Patch.rsp --move 1:2 --move 5", "", 64, "rosterpatch: --move 5: a transfer is written STAFF:CLUB\n"},
+       "rosterpatch: make takes its transfers from --move or from --from, not from both\n" + kTryMakeHelp},
+      {"make Patch.rsp --from", "", 64, "rosterpatch: --from needs a file\n" + kTryMakeHelp},
+      {"make Patch.rsp --from a.csv --from b.csv", "", 64, "rosterpatch: --from is given twice\n" + kTryMakeHelp},
+      {"make Patch.rsp --move 1:2 --tsv", "", 64, "rosterpatch: --tsv does not go with make\n" + kTryMakeHelp},
+      {"make Patch.rsp --move 1:2 --move 5", "", 64,
+       "rosterpatch: --move 5: a transfer is written STAFF:CLUB\n" + kTryMakeHelp},
       {"make Patch.rsp --move x:2", "", 64,
-       "rosterpatch: --move x:2: the staff index \"x\" is not a whole number of 0 or more\n"},
-      {"make Patch.rsp --move 3:", "", 64, "rosterpatch: --move 3:: no club is given\n"},
+       "rosterpatch: --move x:2: the staff index \"x\" is not a whole number of 0 or more\n" + kTryMakeHelp},
+      {"make Patch.rsp --move 3:", "", 64, "rosterpatch: --move 3:: no club is given\n" + kTryMakeHelp},
       {"make Patch.rsp --move '3:\xE2\x98\x83'", "", 64,
        "rosterpatch: --move 3:?: the club name \"?\" is not UTF-8 text or holds a character (shown as ?) "
-       "that Windows-1252, the game's code page, lacks\n"},
+       "that Windows-1252, the game's code page, lacks\n" +
+           kTryMakeHelp},
       {"make Patch.rsp --move 11:2 --move 0:5 --move 0:99999999999", "", 3,
        "Patch Not Written\n"
        "--move 11:2: the game has no staff index 11; its staff indexes run from 0 to 10\n"
@@ -139,9 +144,11 @@ TEST(RosterpatchMake, WritesNothingOnAnyError) {
 
     const ProgramRun run = RunInProcess(c.arguments, folder.Path());
     EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
-    if (c.exitCode == 3) {
-      EXPECT_EQ(run.err.find("usage:"), std::string::npos) << run.err;
+    if (c.exitCode == 64) {
+      EXPECT_EQ(run.err, c.err);
+    } else {
+      EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+      EXPECT_EQ(run.err.find("Try "), std::string::npos) << run.err;
     }
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);

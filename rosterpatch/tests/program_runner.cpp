@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 #include "rosterpatch/commands.h"
 #include "testsupport/test_support.h"
 
@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadText(const std::string& path) {
-  std::ifstream in(gamedata::NativePath(path), std::ios::binary);
+  std::ifstream in(filekit::NativePath(path), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -54,7 +54,7 @@ std::vector<std::string> SplitArguments(const std::string& arguments) {
 class WorkingFolder {
  public:
   explicit WorkingFolder(const std::string& folder) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(gamedata::NativePath(folder));
+    std::filesystem::current_path(filekit::NativePath(folder));
   }
   ~WorkingFolder() { std::filesystem::current_path(previous_); }
   WorkingFolder(const WorkingFolder&) = delete;
@@ -130,7 +130,7 @@ std::string PlainLines(std::string text) { return text; }
 
 #endif
 
-std::string Absolute(const std::string& path) { return gamedata::PathText(fs::absolute(gamedata::NativePath(path))); }
+std::string Absolute(const std::string& path) { return filekit::PathText(fs::absolute(filekit::NativePath(path))); }
 
 }  // namespace
 

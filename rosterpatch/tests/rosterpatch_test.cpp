@@ -14,28 +14,88 @@ using testsupport::TempFolder;
 struct UsageCase {
   std::string arguments;
   int exitCode;
-  std::string start;  // what its output (stdout for 0, stderr otherwise) starts with
+  std::string printed;  // its whole output (stdout for 0, stderr otherwise), or how it starts (ending in "...")
 };
 
-TEST(RosterpatchUsage, WrongUsageExits64AndHelpPrintsUsage) {
+void ExpectUsage(const UsageCase& c, const ProgramRun& run) {
+  SCOPED_TRACE(c.arguments);
+  EXPECT_EQ(run.exitCode, c.exitCode);
+  const std::string& printed = c.exitCode == 0 ? run.out : run.err;
+  if (c.printed.ends_with("...")) {
+    EXPECT_TRUE(printed.starts_with(c.printed.substr(0, c.printed.size() - 3))) << printed;
+  } else {
+    EXPECT_EQ(printed, c.printed);
+  }
+  EXPECT_EQ(c.exitCode == 0 ? run.err : run.out, "");
+}
+
+// A wrong command line: one line that says what is wrong, and where to read more.
+std::string Wrong(const std::string& problem, const std::string& command = "") {
+  return "rosterpatch: " + problem + "\nTry 'rosterpatch " + (command.empty() ? "" : command + " ") + "--help'.\n";
+}
+
+TEST(RosterpatchUsage, WrongUsageTellsWhatInOneLineAndHelpShowsTheCommand) {
   const UsageCase cases[] = {
-      {"", 64, "rosterpatch: no command given\nusage: rosterpatch show PATCH [--game DIR]\n"},
-      {"--help", 0, "usage: rosterpatch show PATCH [--game DIR]\n"},
-      {"check Patch.rsp -h", 0, "usage: "},
-      {"frobnicate Patch.rsp", 64, "rosterpatch: unknown command frobnicate\nusage: "},
-      {"apply", 64, "rosterpatch: apply needs a patch file\nusage: "},
-      {"show Patch.rsp --game", 64, "rosterpatch: --game needs a folder\nusage: "},
-      {"check Patch.rsp --force", 64, "rosterpatch: unknown option --force\nusage: "},
-      {"show a.rsp b.rsp", 64, "rosterpatch: too many arguments\nusage: "},
+      {"", 64, Wrong("no command given")},
+      {"--version", 0, "rosterpatch " ROSTER_VERSION "\n"},
+      {"--help", 0, "usage: rosterpatch show PATCH [--game DIR]\n       rosterpatch check PATCH [--game DIR]\n..."},
+      {"check -h", 0,
+       "usage: rosterpatch check PATCH [--game DIR]\n\nCarries the patch out on copies of the game's files..."},
+      {"check Patch.rsp --help", 0, "usage: rosterpatch check PATCH [--game DIR]\n\n..."},
+      {"--help make", 0, "usage: rosterpatch make PATCH --move STAFF:CLUB [--move STAFF:CLUB]... [--game DIR]\n..."},
+      {"frobnicate Patch.rsp", 64, Wrong("unknown command frobnicate")},
+      {"--frobnicate", 64, Wrong("unknown option --frobnicate")},
+      {"apply", 64, Wrong("apply needs a patch file", "apply")},
+      {"show '' --game g", 64, Wrong("show needs a patch file", "show")},
+      {"show Patch.rsp --game", 64, Wrong("--game needs a folder", "show")},
+      {"check Patch.rsp --force", 64, Wrong("unknown option --force", "check")},
+      {"check Patch.rsp --force 3 --game g", 64, Wrong("unknown option --force", "check")},
+      {"check Patch.rsp --force=yes", 64, Wrong("unknown option --force", "check")},
+      {"check -x Patch.rsp", 64, Wrong("unknown option -x", "check")},
+      {"show a.rsp b.rsp", 64, Wrong("too many arguments: b.rsp", "show")},
+      {"--game g clubs", 64, Wrong("--game goes after the command", "clubs")},
+      {"show -- -a.rsp --game", 64, Wrong("too many arguments: --game", "show")},
+  };
+  for (const auto& c : cases) ExpectUsage(c, RunInProcess(c.arguments));
+}
+
+TEST(RosterpatchUsage, EachCommandsHelpShowsThatCommandOnly) {
+  const ProgramRun overview = RunInProcess("--help");
+  for (const std::string command : {"show", "check", "apply", "clubs", "players", "make", "diff"}) {
+    SCOPED_TRACE(command);
+    EXPECT_NE(overview.out.find("\n  " + command + " "), std::string::npos) << "the overview lists it";
+    const ProgramRun help = RunInProcess(command + " --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: rosterpatch " + command + " ")) << help.out;
+    EXPECT_NE(help.out.find("\n  -h, --help "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\nExit status: "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  rosterpatch " + command + " "), std::string::npos) << "an example: " << help.out;
+    for (const std::string other : {"show", "check", "apply", "clubs", "players", "make", "diff"}) {
+      if (other != command) {
+        EXPECT_EQ(help.out.find("rosterpatch " + other + " "), std::string::npos) << other;
+      }
+    }
+  }
+}
+
+TEST(RosterpatchUsage, MakeDemoGameFollowsTheSameConventions) {
+  TempFolder folder;
+  const std::string wrongTail = "\nTry 'make_demo_game --help'.\n";
+  const UsageCase cases[] = {
+      {"--version", 0, "make_demo_game " ROSTER_VERSION "\n"},
+      {"--help", 0, "usage: make_demo_game [--seed N] ..."},
+      {"", 64, "make_demo_game: no folder given" + wrongTail},
+      {"--bogus", 64, "make_demo_game: unknown option --bogus" + wrongTail},
+      {"--bogus 5 game", 64, "make_demo_game: unknown option --bogus" + wrongTail},
+      {"--seed", 64, "make_demo_game: --seed needs a whole number" + wrongTail},
+      {"--clubs many game", 64,
+       "make_demo_game: --clubs needs a whole number from 0 to 100000000, not \"many\"" + wrongTail},
+      {"game other", 64, "make_demo_game: too many arguments: other" + wrongTail},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const ProgramRun run = RunInProcess(c.arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    const std::string& printed = c.exitCode == 0 ? run.out : run.err;
-    EXPECT_TRUE(printed.starts_with(c.start)) << printed;
-    EXPECT_TRUE((c.exitCode == 0 ? run.err : run.out).empty());
+    ExpectUsage(c, RunBuiltProgram(MAKE_DEMO_GAME_PROGRAM, c.arguments, folder.Path()));
   }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("game"))) << "nothing written on 64";
 }
 
 struct ExitCase {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gamedata/files/native_path.h"
+#include "filekit/native_path.h"
 
 namespace testsupport {
 namespace {
@@ -20,13 +20,13 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
 
 std::string CaseFoldingFileSystem::Found(const std::string& path) {
   fs::path found;
-  for (const auto& part : gamedata::NativePath(path)) {
+  for (const auto& part : filekit::NativePath(path)) {
     fs::path next = found / part;
     const fs::path folder = found.empty() ? fs::path(".") : found;
     std::error_code error;
     if (!fs::exists(next, error) && fs::is_directory(folder, error)) {
       for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (EqualIgnoringCase(gamedata::PathText(entry.path().filename()), gamedata::PathText(part))) {
+        if (EqualIgnoringCase(filekit::PathText(entry.path().filename()), filekit::PathText(part))) {
           next = found / entry.path().filename();
           break;
         }
@@ -34,7 +34,7 @@ std::string CaseFoldingFileSystem::Found(const std::string& path) {
     }
     found = std::move(next);
   }
-  return gamedata::PathText(found);
+  return filekit::PathText(found);
 }
 
 }  // namespace testsupport

@@ -2,17 +2,17 @@
 
 namespace testsupport {
 
-using gamedata::Byte;
-using gamedata::FileError;
-using gamedata::Status;
+using filekit::Byte;
+using filekit::FileError;
+using filekit::Status;
 
-class FaultyFile final : public gamedata::RandomAccessFile {
+class FaultyFile final : public filekit::RandomAccessFile {
  public:
-  FaultyFile(FaultyFileSystem& owner, std::unique_ptr<gamedata::RandomAccessFile> inner)
+  FaultyFile(FaultyFileSystem& owner, std::unique_ptr<filekit::RandomAccessFile> inner)
       : owner_(owner), path_(inner->Path()), inner_(std::move(inner)) {}
 
   const std::string& Path() const override { return path_; }
-  gamedata::Result<std::int64_t> Length() override {
+  filekit::Result<std::int64_t> Length() override {
     if (!inner_) return Vanished();
     return inner_->Length();
   }
@@ -60,20 +60,20 @@ class FaultyFile final : public gamedata::RandomAccessFile {
 
   FaultyFileSystem& owner_;
   std::string path_;
-  std::unique_ptr<gamedata::RandomAccessFile> inner_;  // empty once the file has vanished
+  std::unique_ptr<filekit::RandomAccessFile> inner_;  // empty once the file has vanished
 };
 
-gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> FaultyFileSystem::Open(const std::string& path,
-                                                                                     gamedata::OpenMode mode) {
+filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> FaultyFileSystem::Open(const std::string& path,
+                                                                                   filekit::OpenMode mode) {
   if (refused_.contains({path, mode})) {
     return FileError{path, "cannot be opened: Read-only file system (injected)"};
   }
   auto inner = inner_.Open(path, mode);
   if (!inner) return inner.error();
-  return std::unique_ptr<gamedata::RandomAccessFile>(std::make_unique<FaultyFile>(*this, std::move(*inner)));
+  return std::unique_ptr<filekit::RandomAccessFile>(std::make_unique<FaultyFile>(*this, std::move(*inner)));
 }
 
-gamedata::Status FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
+filekit::Status FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
   if (failRename_) return FileError{to, "cannot be replaced: the disk refused (injected)"};
   return inner_.Rename(from, to);
 }

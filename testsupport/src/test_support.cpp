@@ -6,6 +6,9 @@
 #include <random>
 #include <stdexcept>
 
+#include "filekit/native_path.h"
+#include "gamedata/name_entry.h"
+
 namespace testsupport {
 
 namespace fs = std::filesystem;
@@ -15,7 +18,7 @@ TempFolder::TempFolder() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path candidate = fs::temp_directory_path() / ("roster-test-" + std::to_string(seed()));
     if (fs::create_directory(candidate)) {
-      path_ = gamedata::PathText(candidate);
+      path_ = filekit::PathText(candidate);
       return;
     }
   }
@@ -24,18 +27,18 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
-  fs::remove_all(gamedata::NativePath(path_), ignored);
+  fs::remove_all(filekit::NativePath(path_), ignored);
 }
 
 Bytes ReadBytes(const std::string& path) {
-  std::ifstream in(gamedata::NativePath(path), std::ios::binary);
+  std::ifstream in(filekit::NativePath(path), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
-  fs::create_directories(gamedata::NativePath(path).parent_path());
-  std::ofstream out(gamedata::NativePath(path), std::ios::binary | std::ios::trunc);
+  fs::create_directories(filekit::NativePath(path).parent_path());
+  std::ofstream out(filekit::NativePath(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path);
 }
@@ -136,7 +139,7 @@ void WriteGame(const std::string& gameFolder, const GameFiles& game) {
   for (auto& [name, bytes] : GameFileBytes(game)) WriteBytes(gamedata::DataFilePath(gameFolder, name), bytes);
 }
 
-void WriteGame(gamedata::MemoryFileSystem& files, const std::string& gameFolder, const GameFiles& game) {
+void WriteGame(filekit::MemoryFileSystem& files, const std::string& gameFolder, const GameFiles& game) {
   if (auto created = files.CreateFolder(gamedata::JoinPath(gameFolder, gamedata::kDataFolder)); !created) {
     throw std::runtime_error(created.error().Describe());
   }
@@ -145,10 +148,10 @@ void WriteGame(gamedata::MemoryFileSystem& files, const std::string& gameFolder,
 
 std::vector<std::pair<std::string, Bytes>> SnapshotFolder(const std::string& folder) {
   std::vector<std::pair<std::string, Bytes>> files;
-  for (const auto& item : fs::recursive_directory_iterator(gamedata::NativePath(folder))) {
+  for (const auto& item : fs::recursive_directory_iterator(filekit::NativePath(folder))) {
     if (item.is_regular_file()) {
-      files.emplace_back(gamedata::PathText(fs::relative(item.path(), gamedata::NativePath(folder))),
-                         ReadBytes(gamedata::PathText(item.path())));
+      files.emplace_back(filekit::PathText(fs::relative(item.path(), filekit::NativePath(folder))),
+                         ReadBytes(filekit::PathText(item.path())));
     }
   }
   std::sort(files.begin(), files.end());

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "applier/patch_messages.h"
+#include "gamedata/game_files.h"
 
 namespace applier {
 namespace {
 
-using gamedata::FileError;
-using gamedata::RandomAccessFile;
-using gamedata::Result;
-using gamedata::Status;
+using filekit::FileError;
+using filekit::RandomAccessFile;
+using filekit::Result;
+using filekit::Status;
 
 using FileHandle = std::unique_ptr<RandomAccessFile>;
 
@@ -25,9 +26,9 @@ struct RunFiles {
 
 // A game file opened for reading and writing (never created), with the number
 // of whole records it holds.
-Result<FileHandle> OpenGameFile(gamedata::FileSystem& fs, const std::string& path, std::int64_t stride,
+Result<FileHandle> OpenGameFile(filekit::FileSystem& fs, const std::string& path, std::int64_t stride,
                                 std::int64_t& count) {
-  auto file = fs.Open(path, gamedata::OpenMode::ReadWrite);
+  auto file = fs.Open(path, filekit::OpenMode::ReadWrite);
   if (!file) return file.error();
   auto length = (*file)->Length();
   if (!length) return length.error();
@@ -37,9 +38,9 @@ Result<FileHandle> OpenGameFile(gamedata::FileSystem& fs, const std::string& pat
 
 // Everything that can stop a run before its first entry, in the order in which
 // the files are opened: the patch, then club.dat, then staff.dat.
-Result<RunFiles> OpenRunFiles(gamedata::FileSystem& fs, const std::string& patchPath, const std::string& gameFolder) {
+Result<RunFiles> OpenRunFiles(filekit::FileSystem& fs, const std::string& patchPath, const std::string& gameFolder) {
   RunFiles files;
-  auto patch = fs.Open(patchPath, gamedata::OpenMode::Read);  // a patch is only read
+  auto patch = fs.Open(patchPath, filekit::OpenMode::Read);  // a patch is only read
   if (!patch) return patch.error();
   files.patch = std::move(*patch);
   auto length = files.patch->Length();
@@ -128,7 +129,7 @@ class PatchRun {
     if (auto outside = IndexOutside(number, header)) {
       Show(*outside);
       Report(number, entry, EntryFate::IndexOutside);
-      return gamedata::Ok();
+      return filekit::Ok();
     }
     EntryRecords records;
     if (header.OldClub >= 0) {
@@ -160,7 +161,7 @@ class PatchRun {
       default: break;  // already listed: passed over without a message
     }
     Report(number, entry, plan.fate, plan.oldSlot, plan.newSlot);
-    return gamedata::Ok();
+    return filekit::Ok();
   }
 
   Status WriteEntry(const gamedata::PatchEntry& entry, const EntryRecords& before,
@@ -188,7 +189,7 @@ class PatchRun {
       }
       return written;
     }
-    return gamedata::Ok();
+    return filekit::Ok();
   }
 
   Status FlushGameFiles() {

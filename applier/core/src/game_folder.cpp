@@ -4,7 +4,7 @@
 
 namespace applier {
 
-bool HoldsGame(const std::string& folder, gamedata::FileSystem& files) {
+bool HoldsGame(const std::string& folder, filekit::FileSystem& files) {
   return files.IsFolder(gamedata::JoinPath(folder, gamedata::kDataFolder));
 }
 
@@ -14,7 +14,7 @@ Message NoGameMessage(const std::string& folder) {
 }
 
 std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
-                                            const ShowMessage& showMessage, gamedata::FileSystem& files) {
+                                            const ShowMessage& showMessage, filekit::FileSystem& files) {
   std::string folder = askFirstFrom;
   for (;;) {
     folder = choose(folder);

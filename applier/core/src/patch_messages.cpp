@@ -41,12 +41,12 @@ Message IndexOutsideMessage(std::int64_t number, IndexRole role, std::int32_t in
           "Could not execute", MessageIcon::Information};
 }
 
-Message NotStartedMessage(const gamedata::FileError& error) {
+Message NotStartedMessage(const filekit::FileError& error) {
   return {error.Describe() + kLf + "The patch was not applied; nothing was changed.", "Patch not applied",
           MessageIcon::Exclamation};
 }
 
-Message StoppedMessage(const gamedata::FileError& error, std::int64_t number, std::int64_t total,
+Message StoppedMessage(const filekit::FileError& error, std::int64_t number, std::int64_t total,
                        std::int64_t carriedOut, const std::string& undoError) {
   const std::string entry = "entry " + Decimal(number);
   const std::string fate =
@@ -58,7 +58,7 @@ Message StoppedMessage(const gamedata::FileError& error, std::int64_t number, st
           "Patch stopped", MessageIcon::Exclamation};
 }
 
-Message NotSavedMessage(const gamedata::FileError& error, std::int64_t carriedOut, std::int64_t total) {
+Message NotSavedMessage(const filekit::FileError& error, std::int64_t carriedOut, std::int64_t total) {
   return {error.Describe() + kLf + "Entries carried out: " + Decimal(carriedOut) + " of " + Decimal(total) + "." + kLf +
               "The game files may not hold all of them: check them before playing.",
           "Patch stopped", MessageIcon::Exclamation};

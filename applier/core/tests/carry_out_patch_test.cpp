@@ -208,7 +208,7 @@ TEST_P(CarryOutPatchCases, ChangesExactlyWhatTheEntriesSay) {
   const std::string game = "/games/league";
   const std::string clubPath = gamedata::DataFilePath(game, "club.dat");
   const std::string staffPath = gamedata::DataFilePath(game, "staff.dat");
-  gamedata::MemoryFileSystem files;
+  filekit::MemoryFileSystem files;
   auto gameFiles = MakeGame(c.squads);
   if (c.tweak) c.tweak(gameFiles);
   testsupport::WriteGame(files, game, gameFiles);

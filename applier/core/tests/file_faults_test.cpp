@@ -39,7 +39,7 @@ struct Reference {
 Reference RunReference() {
   TempFolder folder;
   WriteGameAndPatch(folder);
-  FaultyFileSystem files(gamedata::DiskFileSystem());
+  FaultyFileSystem files(filekit::DiskFileSystem());
   Reference reference{{ReadState(folder)}, {0}, {0}, {0}};
   const auto outcome = applier::CarryOutPatch(
       folder.Path(), "Patch.rsp", [](auto&&...) {},
@@ -100,7 +100,7 @@ TEST(FileFaults, EveryWriteFailedInTurnStopsTheRunWithNoTornRecord) {
       SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)) + " at write " + std::to_string(n));
       TempFolder folder;
       WriteGameAndPatch(folder);
-      FaultyFileSystem files(gamedata::DiskFileSystem());
+      FaultyFileSystem files(filekit::DiskFileSystem());
       if (fault == WriteFault::Fail) files.FailWrite(n);
       if (fault == WriteFault::Tear) files.TearWrite(n);
       if (fault == WriteFault::DiskFull) files.FillDisk(n);
@@ -137,7 +137,7 @@ TEST(FileFaults, EveryReadFailedOrCutShortStopsTheRunBeforeTheEntryWrites) {
       SCOPED_TRACE(std::string(shortRead ? "short" : "failed") + " read " + std::to_string(n));
       TempFolder folder;
       WriteGameAndPatch(folder);
-      FaultyFileSystem files(gamedata::DiskFileSystem());
+      FaultyFileSystem files(filekit::DiskFileSystem());
       if (shortRead) {
         files.ShortRead(n);
       } else {
@@ -156,7 +156,7 @@ TEST(FileFaults, EveryReadFailedOrCutShortStopsTheRunBeforeTheEntryWrites) {
 TEST(FileFaults, AFileThatVanishesBeforeAWriteIsReported) {
   TempFolder folder;
   WriteGameAndPatch(folder);
-  FaultyFileSystem files(gamedata::DiskFileSystem());
+  FaultyFileSystem files(filekit::DiskFileSystem());
   files.VanishBeforeWrite(1);
   const RunResult run = Apply(folder.Path(), "Patch.rsp", files);
   ExpectStoppedAt(run, 1, 0);
@@ -167,7 +167,7 @@ TEST(FileFaults, AFileThatVanishesBeforeAWriteIsReported) {
 TEST(FileFaults, AFailedFlushIsNoSilentSuccess) {
   TempFolder folder;
   WriteGameAndPatch(folder);
-  FaultyFileSystem files(gamedata::DiskFileSystem());
+  FaultyFileSystem files(filekit::DiskFileSystem());
   files.FailFlush();
   const RunResult run = Apply(folder.Path(), "Patch.rsp", files);
   EXPECT_EQ(run.outcome, PatchOutcome::StoppedByFile);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "appliertest/patch_fixture.h"
-#include "gamedata/files/overlay_file_system.h"
+#include "filekit/overlay_file_system.h"
 #include "testsupport/faulty_file_system.h"
 
 namespace appliertest {
@@ -38,7 +38,7 @@ TEST(DryRun, AgreesWithTheRealRunAndChangesNoFile) {
     testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes(patch));
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
-    gamedata::OverlayFileSystem overlay(gamedata::DiskFileSystem());
+    filekit::OverlayFileSystem overlay(filekit::DiskFileSystem());
     const RunResult dry = Apply(folder.Path(), "Patch.rsp", overlay);
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);
 
@@ -58,9 +58,9 @@ TEST(DryRun, RefusesAGameFileThatTheRealRunCouldNotWrite) {
   TempFolder folder;
   testsupport::WriteGame(folder.Path(), MakeGame({{0, 1, 2}, {3, 4}}));
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1)}));
-  testsupport::FaultyFileSystem disk(gamedata::DiskFileSystem());
-  disk.RefuseOpen(folder.DataFile("staff.dat"), gamedata::OpenMode::ReadWrite);
-  gamedata::OverlayFileSystem overlay(disk);
+  testsupport::FaultyFileSystem disk(filekit::DiskFileSystem());
+  disk.RefuseOpen(folder.DataFile("staff.dat"), filekit::OpenMode::ReadWrite);
+  filekit::OverlayFileSystem overlay(disk);
   const RunResult dry = Apply(folder.Path(), "Patch.rsp", overlay);
   EXPECT_EQ(dry.outcome, applier::PatchOutcome::NotStarted);
   ASSERT_EQ(dry.messages.size(), 1u);

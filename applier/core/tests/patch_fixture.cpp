@@ -13,7 +13,7 @@ PatchEntry Entry(std::int32_t staffIndex, std::int32_t oldClub, std::int32_t new
 }
 
 Bytes PatchBytes(const std::vector<PatchEntry>& entries) {
-  gamedata::MemoryFile file("patch", {});
+  filekit::MemoryFile file("patch", {});
   std::int64_t position = 0;
   for (const auto& entry : entries) {
     if (!gamedata::WritePatchEntry(file, position, entry.Header, entry.Record)) throw std::runtime_error("patch");
@@ -33,7 +33,7 @@ testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& sq
   return game;
 }
 
-RunResult Apply(const std::string& folder, const std::string& name, gamedata::FileSystem& files) {
+RunResult Apply(const std::string& folder, const std::string& name, filekit::FileSystem& files) {
   RunResult result;
   const applier::ShowMessage record = [&](const std::string& text, const std::string& title,
                                           applier::MessageIcon icon) {

@@ -63,7 +63,7 @@ struct NotStartedCase {
 };
 
 TEST(RunsThatCannotStart, OneMessageNamingTheFileAndNothingChangedOrCreated) {
-  using gamedata::OpenMode;
+  using filekit::OpenMode;
   const NotStartedCase cases[] = {
       {"missing patch", [](TempFolder& f, auto&) { std::filesystem::remove(f.File("Patch.rsp")); }, "Patch.rsp",
        "does not exist"},
@@ -96,7 +96,7 @@ TEST(RunsThatCannotStart, OneMessageNamingTheFileAndNothingChangedOrCreated) {
     TempFolder folder;
     testsupport::WriteGame(folder.Path(), MakeGame({{0, 1, 2}, {3}}));
     testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(0, 0, 1), Entry(1, 0, 1)}));
-    testsupport::FaultyFileSystem files(gamedata::DiskFileSystem());
+    testsupport::FaultyFileSystem files(filekit::DiskFileSystem());
     c.spoil(folder, files);
     const auto before = testsupport::SnapshotFolder(folder.Path());
 

@@ -16,22 +16,21 @@
 namespace {
 
 // A one-entry patch that moves the first player of club `from` to club `to`.
-gamedata::Status WriteDemoPatch(const std::string& folder, const std::string& name, std::int32_t from,
-                                std::int32_t to) {
-  auto& disk = gamedata::DiskFileSystem();
-  auto clubs = disk.Open(gamedata::DataFilePath(folder, gamedata::kClubFile), gamedata::OpenMode::Read);
+filekit::Status WriteDemoPatch(const std::string& folder, const std::string& name, std::int32_t from, std::int32_t to) {
+  auto& disk = filekit::DiskFileSystem();
+  auto clubs = disk.Open(gamedata::DataFilePath(folder, gamedata::kClubFile), filekit::OpenMode::Read);
   if (!clubs.ok()) return clubs.error();
   auto club = gamedata::ReadClubRecord(**clubs, from);
   if (!club.ok()) return club.error();
   const std::int32_t staffIndex = club->SquadSlots[0];
 
-  auto staff = disk.Open(gamedata::DataFilePath(folder, gamedata::kStaffFile), gamedata::OpenMode::Read);
+  auto staff = disk.Open(gamedata::DataFilePath(folder, gamedata::kStaffFile), filekit::OpenMode::Read);
   if (!staff.ok()) return staff.error();
   auto record = gamedata::ReadStaffRecord(**staff, staffIndex);
   if (!record.ok()) return record.error();
   record->ClubIndex = to;
 
-  auto patch = disk.Open(gamedata::JoinPath(folder, name), gamedata::OpenMode::CreateTruncate);
+  auto patch = disk.Open(gamedata::JoinPath(folder, name), filekit::OpenMode::CreateTruncate);
   if (!patch.ok()) return patch.error();
   std::int64_t position = 0;
   return gamedata::WritePatchEntry(**patch, position, {gamedata::kPatchVersion, staffIndex, from, to}, *record);

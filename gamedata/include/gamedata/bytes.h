@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <span>
 
+#include "filekit/byte.h"
+
 namespace gamedata {
 
-using Byte = std::uint8_t;
+using filekit::Byte;
 
 inline std::int32_t GetInt32Le(std::span<const Byte> bytes, std::size_t offset) {
   const auto value = static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |

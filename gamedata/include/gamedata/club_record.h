@@ -55,7 +55,7 @@ void AssignClubName(ClubRecord& record, std::string_view name);
 inline std::int64_t ClubRecordCount(std::int64_t length) { return length / kClubStride; }
 
 // Record k lies at byte offset 581·k.
-Result<ClubRecord> ReadClubRecord(RandomAccessFile& file, std::int64_t index);
-Status WriteClubRecord(RandomAccessFile& file, std::int64_t index, const ClubRecord& record);
+filekit::Result<ClubRecord> ReadClubRecord(filekit::RandomAccessFile& file, std::int64_t index);
+filekit::Status WriteClubRecord(filekit::RandomAccessFile& file, std::int64_t index, const ClubRecord& record);
 
 }  // namespace gamedata

@@ -24,6 +24,6 @@ std::string DecodeNameEntry(std::span<const Byte> entry);
 std::string PlayerName(std::string_view first, std::string_view common, std::string_view second);
 
 // Entry i lies at byte offset 60·i and must lie wholly inside the file.
-Result<std::string> ReadNameEntry(RandomAccessFile& file, std::int64_t index);
+filekit::Result<std::string> ReadNameEntry(filekit::RandomAccessFile& file, std::int64_t index);
 
 }  // namespace gamedata

@@ -51,17 +51,17 @@ PatchHeaderBytes EncodePatchHeader(const PatchHeader& header);
 PatchHeader DecodePatchHeader(std::span<const Byte, kPatchHeaderSize> bytes);
 
 // Writes one entry at `position` and moves `position` behind it.
-Status WritePatchEntry(RandomAccessFile& file, std::int64_t& position, const PatchHeader& header,
-                       const StaffRecord& record);
+filekit::Status WritePatchEntry(filekit::RandomAccessFile& file, std::int64_t& position, const PatchHeader& header,
+                                const StaffRecord& record);
 
 // Reads the entry at `position` and moves `position` behind it. An entry cut
 // short by the file's end is reported as damage, never read.
-Result<PatchEntry> ReadPatchEntry(RandomAccessFile& file, std::int64_t& position);
+filekit::Result<PatchEntry> ReadPatchEntry(filekit::RandomAccessFile& file, std::int64_t& position);
 
 // A patch is damaged unless its length is a whole number of entries.
-Status CheckPatchLength(const std::string& path, std::int64_t length);
+filekit::Status CheckPatchLength(const std::string& path, std::int64_t length);
 
 // Every entry of a patch file, in file order.
-Result<std::vector<PatchEntry>> ReadPatchFile(RandomAccessFile& file);
+filekit::Result<std::vector<PatchEntry>> ReadPatchFile(filekit::RandomAccessFile& file);
 
 }  // namespace gamedata

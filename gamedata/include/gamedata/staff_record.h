@@ -54,7 +54,7 @@ StaffRecord DecodeStaffRecord(std::span<const Byte, kStaffRecordSize> bytes);
 StaffBytes EncodeStaffRecord(const StaffRecord& record);
 
 // Record k lies at byte offset 157·k.
-Result<StaffRecord> ReadStaffRecord(RandomAccessFile& file, std::int64_t index);
-Status WriteStaffRecord(RandomAccessFile& file, std::int64_t index, const StaffRecord& record);
+filekit::Result<StaffRecord> ReadStaffRecord(filekit::RandomAccessFile& file, std::int64_t index);
+filekit::Status WriteStaffRecord(filekit::RandomAccessFile& file, std::int64_t index, const StaffRecord& record);
 
 }  // namespace gamedata

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "block_reader.h"
+#include "gamedata/club_record.h"
 #include "gamedata/name_entry.h"
 
 namespace maker {
 namespace {
 
+using filekit::FileError;
 using gamedata::Byte;
-using gamedata::FileError;
 
 constexpr std::int64_t kShortestNameFile = 90;  // below it the table bound falls below 0
 constexpr std::int64_t kMostClubs = 32767;      // club rows are counted in 16 bits
@@ -33,7 +33,7 @@ NameBounds BoundsOfNameFile(std::int64_t length) {
 
 }  // namespace
 
-gamedata::Result<NameTable> LoadNameTable(gamedata::RandomAccessFile& file, std::int32_t firstLoaded) {
+filekit::Result<NameTable> LoadNameTable(filekit::RandomAccessFile& file, std::int32_t firstLoaded) {
   auto length = file.Length();
   if (!length) return length.error();
   if (*length < kShortestNameFile) {
@@ -45,8 +45,8 @@ gamedata::Result<NameTable> LoadNameTable(gamedata::RandomAccessFile& file, std:
   table.AppendEmpty(std::min(firstLoaded, bounds.tableBound + 1));
   const std::int64_t count = bounds.lastLoaded - firstLoaded + 1;
   if (count > 0) {
-    auto read = ReadRecordsInBlocks(
-        file, firstLoaded, count, gamedata::kNameEntrySize,
+    auto read = gamedata::ReadRecordRun(
+        file, gamedata::kNameEntries, firstLoaded, count,
         [&table](std::span<const Byte> entry) { table.Append(entry.first(gamedata::NameEntryLength(entry))); });
     if (!read) return read.error();
   }
@@ -54,8 +54,8 @@ gamedata::Result<NameTable> LoadNameTable(gamedata::RandomAccessFile& file, std:
   return table;
 }
 
-gamedata::Status LoadClubs(gamedata::RandomAccessFile& file, Database& db,
-                           const std::function<void(std::string_view)>& addRow) {
+filekit::Status LoadClubs(filekit::RandomAccessFile& file, Database& db,
+                          const std::function<void(std::string_view)>& addRow) {
   auto length = file.Length();
   if (!length) return length.error();
   const std::int64_t count = gamedata::ClubRecordCount(*length);
@@ -69,7 +69,7 @@ gamedata::Status LoadClubs(gamedata::RandomAccessFile& file, Database& db,
   }
   db.Clubs.assign(static_cast<std::size_t>(count) + 1, gamedata::ClubRecord{});
   std::size_t next = 0;
-  auto read = ReadRecordsInBlocks(file, 0, count, gamedata::kClubStride, [&](std::span<const Byte> bytes) {
+  auto read = gamedata::ReadRecordRun(file, gamedata::kClubRecords, 0, count, [&](std::span<const Byte> bytes) {
     auto& club = db.Clubs[next++];
     club = gamedata::DecodeClubRecord(bytes.first<gamedata::kClubRecordSize>());
     addRow(TextBeforeNul(std::string_view(club.ClubName.data(), club.ClubName.size())));
@@ -79,7 +79,7 @@ gamedata::Status LoadClubs(gamedata::RandomAccessFile& file, Database& db,
   auto& noTeam = db.Clubs[static_cast<std::size_t>(db.NoTeamIndex)];
   db.NoTeamStoredName.assign(noTeam.ClubName.begin(), noTeam.ClubName.end());
   gamedata::AssignClubName(noTeam, "No Team");
-  return gamedata::Ok();
+  return filekit::Ok();
 }
 
 }  // namespace maker

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "gamedata/files/random_access_file.h"
+#include "filekit/random_access_file.h"
 #include "maker/database.h"
 
 namespace maker {
@@ -14,17 +14,17 @@ namespace maker {
 // A name file of length L holds a table of entries 0 to round(L / 60 − 2),
 // a half going to the even neighbour; entries firstLoaded to floor(L / 60 − 2)
 // are read, every other one stays empty. The file's last entry is never read.
-gamedata::Result<NameTable> LoadNameTable(gamedata::RandomAccessFile& file, std::int32_t firstLoaded);
+filekit::Result<NameTable> LoadNameTable(filekit::RandomAccessFile& file, std::int32_t firstLoaded);
 
 // Fills Clubs (0 to N, entry N blank), NoTeamIndex = N − 1 (renamed "No Team"
 // in memory) and NoTeamStoredName; addRow gets each club row's text in order.
-gamedata::Status LoadClubs(gamedata::RandomAccessFile& file, Database& db,
-                           const std::function<void(std::string_view)>& addRow);
+filekit::Status LoadClubs(filekit::RandomAccessFile& file, Database& db,
+                          const std::function<void(std::string_view)>& addRow);
 
 // Fills Players and PlayerMax from staff.dat: the records before the first end
 // marker, found through one 500,000-byte buffer (plus 15 bytes carried over so
 // a marker across a chunk border is found too). A negative ClubIndex is held
 // at NoTeamIndex. Without a marker every whole record is a player.
-gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db);
+filekit::Status LoadPlayers(filekit::RandomAccessFile& file, Database& db);
 
 }  // namespace maker

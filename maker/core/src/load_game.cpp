@@ -7,12 +7,12 @@
 
 namespace maker {
 
-gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::string& gameFolder,
-                                    const LoadProgress& progress) {
+filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string& gameFolder,
+                                   const LoadProgress& progress) {
   const std::string dataFolder = gamedata::JoinPath(gameFolder, gamedata::kDataFolder);
-  if (!files.IsFolder(dataFolder)) return gamedata::FileError{dataFolder, "the game's data folder does not exist"};
+  if (!files.IsFolder(dataFolder)) return filekit::FileError{dataFolder, "the game's data folder does not exist"};
   auto open = [&](std::string_view name) {
-    return files.Open(gamedata::DataFilePath(gameFolder, name), gamedata::OpenMode::Read);
+    return files.Open(gamedata::DataFilePath(gameFolder, name), filekit::OpenMode::Read);
   };
   Database db;
   {
@@ -23,7 +23,7 @@ gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::stri
     if (!second) return second.error();
     auto common = open(gamedata::kCommonNamesFile);
     if (!common) return common.error();
-    const std::tuple<std::string_view, gamedata::RandomAccessFile&, std::int32_t, NameTable&> tables[] = {
+    const std::tuple<std::string_view, filekit::RandomAccessFile&, std::int32_t, NameTable&> tables[] = {
         {"LOADING FIRST NAMES", **first, 2, db.FirstNames},
         {"LOADING SECOND NAMES", **second, 0, db.SecondNames},
         {"LOADING COMMON NAMES", **common, 0, db.CommonNames}};
@@ -47,7 +47,7 @@ gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::stri
   return db;
 }
 
-std::string LoadFailedText(const std::string& gameFolder, const gamedata::FileError& error) {
+std::string LoadFailedText(const std::string& gameFolder, const filekit::FileError& error) {
   return "The game could not be loaded from " + gameFolder + "\n" + error.Describe();
 }
 

@@ -5,7 +5,7 @@
 
 namespace maker {
 
-Maker::Maker(MakerWindow& window, gamedata::FileSystem& files) : window_(window), files_(files) {}
+Maker::Maker(MakerWindow& window, filekit::FileSystem& files) : window_(window), files_(files) {}
 
 CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   if (loaded_ || busy_) return CommandResult::Refused;

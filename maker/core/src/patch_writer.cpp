@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
-#include "gamedata/files/replace_file.h"
+#include "filekit/replace_file.h"
 #include "gamedata/game_files.h"
 
 namespace maker {
 namespace {
 
-bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, const std::string& path) {
+bool IsGameFile(filekit::FileSystem& files, const std::string& gameFolder, const std::string& path) {
   constexpr std::array<std::string_view, 5> kGameFiles = {gamedata::kFirstNamesFile, gamedata::kSecondNamesFile,
                                                           gamedata::kCommonNamesFile, gamedata::kClubFile,
                                                           gamedata::kStaffFile};
@@ -20,21 +21,33 @@ bool IsGameFile(gamedata::FileSystem& files, const std::string& gameFolder, cons
 
 }  // namespace
 
-std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::string& gameFolder,
+std::optional<std::string> WritePatch(filekit::FileSystem& files, const std::string& gameFolder,
                                       const std::string& path, std::span<const gamedata::PatchHeader> transfers,
                                       const Database& db) {
+  std::vector<gamedata::PatchEntry> entries;
+  entries.reserve(transfers.size());
+  for (const auto& header : transfers)
+    entries.push_back({header, db.Players[static_cast<std::size_t>(header.StaffIndex)]});
+  return WritePatchEntries(files, std::span(&gameFolder, 1), path, entries);
+}
+
+std::optional<std::string> WritePatchEntries(filekit::FileSystem& files, std::span<const std::string> gameFolders,
+                                             const std::string& path, std::span<const gamedata::PatchEntry> entries) {
   if (files.IsFolder(path)) return "it is a folder, not a file";
   // Renaming the new patch over a game file would destroy that file.
-  if (IsGameFile(files, gameFolder, path)) return "it is one of the game's own files, which Rosterwright never changes";
+  for (const auto& gameFolder : gameFolders) {
+    if (IsGameFile(files, gameFolder, path)) {
+      return "it is one of the game's own files, which Rosterwright never changes";
+    }
+  }
 
   // A failed write never loses the old patch.
-  auto written = gamedata::ReplaceFile(files, path, [&](gamedata::RandomAccessFile& file) -> gamedata::Status {
+  auto written = filekit::ReplaceFile(files, path, [&](filekit::RandomAccessFile& file) -> filekit::Status {
     std::int64_t position = 0;
-    for (const auto& header : transfers) {
-      const auto& record = db.Players[static_cast<std::size_t>(header.StaffIndex)];
-      if (auto s = gamedata::WritePatchEntry(file, position, header, record); !s) return s;
+    for (const auto& entry : entries) {
+      if (auto s = gamedata::WritePatchEntry(file, position, entry.Header, entry.Record); !s) return s;
     }
-    return gamedata::Ok();
+    return filekit::Ok();
   });
   if (!written) return written.error().Describe();
   return std::nullopt;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "block_reader.h"
 #include "database_loader.h"
 #include "gamedata/game_files.h"
+#include "gamedata/staff_record.h"
 
 namespace maker {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using gamedata::Byte;
 using gamedata::kStaffRecordSize;
 
-constexpr std::int64_t kChunkBytes = 500000;
+constexpr std::int64_t kChunkBytes = gamedata::kRecordBlockBytes;
 // A marker that starts in the last 15 bytes of a chunk ends in the next one.
 constexpr std::int64_t kOverlap = static_cast<std::int64_t>(gamedata::kStaffEndMarker.size()) - 1;
 
@@ -83,7 +83,7 @@ const Byte* FindMarker(std::span<const Byte> bytes, std::span<const Byte> marker
 
 }  // namespace
 
-gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
+filekit::Status LoadPlayers(filekit::RandomAccessFile& file, Database& db) {
   auto length = file.Length();
   if (!length) return length.error();
   const std::int64_t fileLength = *length;
@@ -124,7 +124,7 @@ gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
   if (!markerOffset) {
     // No marker: every whole record is a player; a cut-off tail is none.
     db.PlayerMax = static_cast<std::int32_t>(players.size()) - 1;
-    return gamedata::Ok();
+    return filekit::Ok();
   }
   // The record that holds the marker's first bytes may run on past the chunk
   // that was read; it is read whole when the file holds it whole, else it stays blank.
@@ -139,7 +139,7 @@ gamedata::Status LoadPlayers(gamedata::RandomAccessFile& file, Database& db) {
   db.PlayerMax = static_cast<std::int32_t>((*markerOffset + 1) / kStaffRecordSize);
   players.resize(static_cast<std::size_t>(db.PlayerMax) + 1);
   db.Keys.resize(players.size());  // a blank player's keys are all zero, as his record is
-  return gamedata::Ok();
+  return filekit::Ok();
 }
 
 }  // namespace maker

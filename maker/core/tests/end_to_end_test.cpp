@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using maker::CommandResult;
 using makertest::Int32At;

@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "gamedata/name_entry.h"
 #include "makertest/maker_fixture.h"
 #include "testsupport/faulty_file_system.h"
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using maker::CommandResult;
 using makertest::LeagueGame;
@@ -230,8 +232,8 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
     fault.damage(folder);
     const auto before = testsupport::SnapshotFolder(folder.Path());
     RecordingWindow window;
-    testsupport::FaultyFileSystem files(gamedata::DiskFileSystem());
-    if (fault.unreadable) files.RefuseOpen(folder.File(fault.path), gamedata::OpenMode::Read);
+    testsupport::FaultyFileSystem files(filekit::DiskFileSystem());
+    if (fault.unreadable) files.RefuseOpen(folder.File(fault.path), filekit::OpenMode::Read);
     maker::Maker maker(window, files);
     EXPECT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Failed);
     EXPECT_FALSE(maker.Loaded());

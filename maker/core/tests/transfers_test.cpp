@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace filekit;
 using namespace gamedata;
 using maker::CommandResult;
 using makertest::Int32At;
@@ -200,7 +201,7 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     makertest::RecordingWindow window;
     testsupport::FaultyFileSystem files(DiskFileSystem());
     testsupport::CaseFoldingFileSystem folding(files);
-    maker::Maker maker(window, fault.caseFolding ? static_cast<gamedata::FileSystem&>(folding) : files);
+    maker::Maker maker(window, fault.caseFolding ? static_cast<filekit::FileSystem&>(folding) : files);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     ListEveryone(window, maker);
     ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);

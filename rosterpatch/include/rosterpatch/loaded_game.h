@@ -15,5 +15,6 @@ std::string GameFolder(const Arguments& arguments);
 
 // The database; when it cannot be loaded, tells why on `err` and answers nothing.
 std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err);
+std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostream& err);
 
 }  // namespace rosterpatch

@@ -6,31 +6,31 @@
 
 #include <string>
 
-#include "gamedata/records.h"
+#include "filekit/file_system.h"
 
 namespace testsupport {
 
-class CaseFoldingFileSystem final : public gamedata::FileSystem {
+class CaseFoldingFileSystem final : public filekit::FileSystem {
  public:
-  explicit CaseFoldingFileSystem(gamedata::FileSystem& inner) : inner_(inner) {}
+  explicit CaseFoldingFileSystem(filekit::FileSystem& inner) : inner_(inner) {}
 
-  gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> Open(const std::string& path,
-                                                                     gamedata::OpenMode mode) override {
+  filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
+                                                                   filekit::OpenMode mode) override {
     return inner_.Open(Found(path), mode);
   }
-  gamedata::Status Rename(const std::string& from, const std::string& to) override {
+  filekit::Status Rename(const std::string& from, const std::string& to) override {
     return inner_.Rename(Found(from), Found(to));
   }
-  gamedata::Status Remove(const std::string& path) override { return inner_.Remove(Found(path)); }
+  filekit::Status Remove(const std::string& path) override { return inner_.Remove(Found(path)); }
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(Found(path)); }
-  gamedata::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(Found(path)); }
+  filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(Found(path)); }
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(Found(a), Found(b)); }
 
   // The path that the disk below holds for `path`.
   static std::string Found(const std::string& path);
 
  private:
-  gamedata::FileSystem& inner_;
+  filekit::FileSystem& inner_;
 };
 
 }  // namespace testsupport

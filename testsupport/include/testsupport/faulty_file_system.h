@@ -10,13 +10,13 @@
 #include <string>
 #include <utility>
 
-#include "gamedata/records.h"
+#include "filekit/file_system.h"
 
 namespace testsupport {
 
-class FaultyFileSystem final : public gamedata::FileSystem {
+class FaultyFileSystem final : public filekit::FileSystem {
  public:
-  explicit FaultyFileSystem(gamedata::FileSystem& inner) : inner_(inner) {}
+  explicit FaultyFileSystem(filekit::FileSystem& inner) : inner_(inner) {}
 
   // The nth write fails and writes nothing; later writes succeed.
   void FailWrite(int n) { failWrite_ = n; }
@@ -35,27 +35,27 @@ class FaultyFileSystem final : public gamedata::FileSystem {
   // Every rename fails and moves nothing.
   void FailRename() { failRename_ = true; }
   // Opening `path` in `mode` is refused, as for a read-only or locked file.
-  void RefuseOpen(const std::string& path, gamedata::OpenMode mode) { refused_.insert({path, mode}); }
+  void RefuseOpen(const std::string& path, filekit::OpenMode mode) { refused_.insert({path, mode}); }
 
   int Writes() const { return writes_; }
   int Reads() const { return reads_; }
 
-  gamedata::Result<std::unique_ptr<gamedata::RandomAccessFile>> Open(const std::string& path,
-                                                                     gamedata::OpenMode mode) override;
-  gamedata::Status Rename(const std::string& from, const std::string& to) override;
-  gamedata::Status Remove(const std::string& path) override { return inner_.Remove(path); }
+  filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
+                                                                   filekit::OpenMode mode) override;
+  filekit::Status Rename(const std::string& from, const std::string& to) override;
+  filekit::Status Remove(const std::string& path) override { return inner_.Remove(path); }
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
-  gamedata::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
+  filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
 
  private:
   friend class FaultyFile;
 
-  gamedata::FileSystem& inner_;
+  filekit::FileSystem& inner_;
   std::optional<int> failWrite_, tearWrite_, diskFullFrom_, vanishWrite_, failRead_, shortRead_;
   bool failFlush_ = false;
   bool failRename_ = false;
-  std::set<std::pair<std::string, gamedata::OpenMode>> refused_;
+  std::set<std::pair<std::string, filekit::OpenMode>> refused_;
   int writes_ = 0;
   int reads_ = 0;
 };

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/records.h"
+#include "filekit/memory_file_system.h"
+#include "gamedata/bytes.h"
+#include "gamedata/club_record.h"
+#include "gamedata/game_files.h"
+#include "gamedata/staff_record.h"
 
 namespace testsupport {
 
@@ -65,7 +69,7 @@ struct GameFiles {
 
 void WriteGame(const std::string& gameFolder, const GameFiles& game);
 // The same game folder in memory.
-void WriteGame(gamedata::MemoryFileSystem& files, const std::string& gameFolder, const GameFiles& game);
+void WriteGame(filekit::MemoryFileSystem& files, const std::string& gameFolder, const GameFiles& game);
 
 // The bytes of every file below a folder, by relative path: to show that nothing changed.
 std::vector<std::pair<std::string, Bytes>> SnapshotFolder(const std::string& folder);

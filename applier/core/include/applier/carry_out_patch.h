@@ -7,7 +7,8 @@
 
 #include "applier/entry_plan.h"
 #include "applier/show_message.h"
-#include "gamedata/records.h"
+#include "filekit/disk_file_system.h"
+#include "gamedata/patch_format.h"
 
 namespace applier {
 
@@ -31,7 +32,7 @@ struct EntryReport {
 struct PatchRunOptions {
   // Where the files are opened: the disk, an in-memory overlay for a dry run,
   // or a test double.
-  gamedata::FileSystem& files = gamedata::DiskFileSystem();
+  filekit::FileSystem& files = filekit::DiskFileSystem();
   // Told about each entry once it has been handled, after its message if any.
   std::function<void(const EntryReport&)> onEntry;
 };

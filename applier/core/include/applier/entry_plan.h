@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "gamedata/records.h"
+#include "gamedata/club_record.h"
+#include "gamedata/patch_format.h"
 
 namespace applier {
 

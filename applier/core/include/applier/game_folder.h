@@ -7,11 +7,11 @@
 #include <string>
 
 #include "applier/patch_messages.h"
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 
 namespace applier {
 
-bool HoldsGame(const std::string& folder, gamedata::FileSystem& files = gamedata::DiskFileSystem());
+bool HoldsGame(const std::string& folder, filekit::FileSystem& files = filekit::DiskFileSystem());
 
 // The user chose `folder` as the game's folder, but it holds no data folder.
 Message NoGameMessage(const std::string& folder);
@@ -25,6 +25,6 @@ using GameFolderChooser = std::function<std::string(const std::string& from)>;
 // nothing, and the program is to end.
 std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
                                             const ShowMessage& showMessage,
-                                            gamedata::FileSystem& files = gamedata::DiskFileSystem());
+                                            filekit::FileSystem& files = filekit::DiskFileSystem());
 
 }  // namespace applier

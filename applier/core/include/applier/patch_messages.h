@@ -6,7 +6,7 @@
 #include <string>
 
 #include "applier/show_message.h"
-#include "gamedata/result.h"
+#include "filekit/result.h"
 
 namespace applier {
 
@@ -36,15 +36,15 @@ enum class IndexRole { OldClub, NewClub, Staff };
 Message IndexOutsideMessage(std::int64_t number, IndexRole role, std::int32_t index, std::int64_t records);
 
 // A file problem met before any entry was carried out.
-Message NotStartedMessage(const gamedata::FileError& error);
+Message NotStartedMessage(const filekit::FileError& error);
 
 // A file problem that stopped the run at entry `number` of `total`, after
 // `carriedOut` entries were carried out. `undoError`, when not empty, says why
 // that entry's own earlier writes could not be undone.
-Message StoppedMessage(const gamedata::FileError& error, std::int64_t number, std::int64_t total,
+Message StoppedMessage(const filekit::FileError& error, std::int64_t number, std::int64_t total,
                        std::int64_t carriedOut, const std::string& undoError);
 
 // The game files could not be pushed to disk once the entries were handled.
-Message NotSavedMessage(const gamedata::FileError& error, std::int64_t carriedOut, std::int64_t total);
+Message NotSavedMessage(const filekit::FileError& error, std::int64_t carriedOut, std::int64_t total);
 
 }  // namespace applier

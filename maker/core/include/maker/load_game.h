@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/files/file_system.h"
+#include "filekit/file_system.h"
 #include "maker/database.h"
 
 namespace maker {
@@ -20,11 +20,11 @@ struct LoadProgress {
 };
 
 // The whole database, or the file that could not be used and why.
-gamedata::Result<Database> LoadGame(gamedata::FileSystem& files, const std::string& gameFolder,
-                                    const LoadProgress& progress = {});
+filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string& gameFolder,
+                                   const LoadProgress& progress = {});
 
 // The message of a load that failed, with its title.
 inline constexpr std::string_view kLoadFailedTitle = "Game Not Loaded";
-std::string LoadFailedText(const std::string& gameFolder, const gamedata::FileError& error);
+std::string LoadFailedText(const std::string& gameFolder, const filekit::FileError& error);
 
 }  // namespace maker

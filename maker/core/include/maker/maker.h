@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/files/disk_file_system.h"
+#include "filekit/disk_file_system.h"
 #include "gamedata/patch_format.h"
 #include "maker/database.h"
 #include "maker/maker_window.h"
@@ -56,7 +56,7 @@ struct FoundPlayer {
 
 class Maker {
  public:
-  explicit Maker(MakerWindow& window, gamedata::FileSystem& files = gamedata::DiskFileSystem());
+  explicit Maker(MakerWindow& window, filekit::FileSystem& files = filekit::DiskFileSystem());
 
   // Form_Activate's load from gameFolder/data/. On failure a message names the
   // file and the fault, nothing stays loaded and the load may be tried again
@@ -114,7 +114,7 @@ class Maker {
   bool CanStart() const { return loaded_ && !busy_; }
 
   MakerWindow& window_;
-  gamedata::FileSystem& files_;
+  filekit::FileSystem& files_;
   bool loaded_ = false;
   bool busy_ = false;
   std::string gameFolder_;  // the folder the game was loaded from

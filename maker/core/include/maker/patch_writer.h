@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/files/file_system.h"
+#include "filekit/file_system.h"
 #include "gamedata/patch_format.h"
 #include "maker/database.h"
 
@@ -17,9 +17,14 @@ namespace maker {
 // holds it now. The new patch replaces a file of that name only once it is
 // complete; a path that is a folder or leads to one of the game's own files in
 // gameFolder/data is refused. Answers why nothing was written, or nothing.
-std::optional<std::string> WritePatch(gamedata::FileSystem& files, const std::string& gameFolder,
+std::optional<std::string> WritePatch(filekit::FileSystem& files, const std::string& gameFolder,
                                       const std::string& path, std::span<const gamedata::PatchHeader> transfers,
                                       const Database& db);
+
+// Writes `entries` as they stand to `path`, with the same care: a path that is
+// a folder or one of the game's own files in any of `gameFolders` is refused.
+std::optional<std::string> WritePatchEntries(filekit::FileSystem& files, std::span<const std::string> gameFolders,
+                                             const std::string& path, std::span<const gamedata::PatchEntry> entries);
 
 // The message of a patch that was not written, with its title.
 inline constexpr std::string_view kPatchNotWrittenTitle = "Patch Not Written";

@@ -6,6 +6,7 @@
 
 #include "applier/carry_out_patch.h"
 #include "applier/patch_messages.h"
+#include "filekit/disk_file_system.h"
 #include "testsupport/test_support.h"
 
 namespace appliertest {
@@ -34,7 +35,7 @@ struct RunResult {
 
 // Carries folder/name out through `files`, recording what it shows and reports.
 RunResult Apply(const std::string& folder, const std::string& name,
-                gamedata::FileSystem& files = gamedata::DiskFileSystem());
+                filekit::FileSystem& files = filekit::DiskFileSystem());
 
 // Slots 0 to 50 of every club in a club.dat.
 std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile);

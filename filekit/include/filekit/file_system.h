@@ -1,0 +1,38 @@
+#pragma once
+// Where files are opened, renamed and removed: the disk, memory, or a view
+// over another file system.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filekit/random_access_file.h"
+
+namespace filekit {
+
+enum class OpenMode {
+  Read,            // an existing file, read only
+  ReadWrite,       // an existing file, never created
+  CreateTruncate,  // a new or emptied file (a patch or a made-up demo game's file, never a real game's file)
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual Result<std::unique_ptr<RandomAccessFile>> Open(const std::string& path, OpenMode mode) = 0;
+  virtual Status Rename(const std::string& from, const std::string& to) = 0;
+  virtual Status Remove(const std::string& path) = 0;
+  virtual bool IsFolder(const std::string& path) = 0;
+  // Whether the two paths lead to one file: when both exist, by the file
+  // itself (a disk that ignores case, a link or ".." give no way round it);
+  // otherwise by their written forms made plain.
+  virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+  // Makes the folder and any missing folders above it; a folder already there is no error.
+  virtual Status CreateFolder(const std::string& path) = 0;
+};
+
+// Reads a whole file into memory.
+Result<std::vector<Byte>> ReadWholeFile(FileSystem& fs, const std::string& path);
+
+}  // namespace filekit

@@ -1,0 +1,44 @@
+#pragma once
+// Failures of file work travel as values: the library never throws across its edge.
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace filekit {
+
+struct FileError {
+  std::string path;     // the file (or folder) concerned
+  std::string problem;  // what went wrong, in words a user can act on
+
+  std::string Describe() const { return path + ": " + problem; }
+};
+
+template <class T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : state_(std::move(value)) {}
+  Result(FileError error) : state_(std::move(error)) {}
+
+  bool ok() const { return std::holds_alternative<T>(state_); }
+  explicit operator bool() const { return ok(); }
+
+  T& value() { return std::get<T>(state_); }
+  const T& value() const { return std::get<T>(state_); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+  T& operator*() { return value(); }
+  const T& operator*() const { return value(); }
+
+  const FileError& error() const { return std::get<FileError>(state_); }
+
+ private:
+  std::variant<T, FileError> state_;
+};
+
+struct Done {};
+using Status = Result<Done>;
+
+inline Status Ok() { return Done{}; }
+
+}  // namespace filekit

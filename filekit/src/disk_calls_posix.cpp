@@ -1,0 +1,97 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "disk_calls.h"
+
+namespace filekit::disk {
+namespace {
+
+int Fd(Handle file) { return static_cast<int>(file); }
+
+void Fail(SystemError& error) {
+  error.missing = errno == ENOENT;
+  error.text = std::strerror(errno);
+}
+
+}  // namespace
+
+std::optional<Handle> OpenFile(const std::string& path, OpenMode mode, SystemError& error) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::Read: flags |= O_RDONLY; break;
+    case OpenMode::ReadWrite: flags |= O_RDWR; break;
+    case OpenMode::CreateTruncate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+  }
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) {
+    Fail(error);
+    return std::nullopt;
+  }
+  return fd;
+}
+
+void CloseFile(Handle file) { ::close(Fd(file)); }
+
+bool IsRegularFile(Handle file) {
+  struct stat info {};
+  return ::fstat(Fd(file), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::int64_t> FileLength(Handle file, SystemError& error) {
+  struct stat info {};
+  if (::fstat(Fd(file), &info) != 0) {
+    Fail(error);
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(info.st_size);
+}
+
+std::optional<std::size_t> ReadSome(Handle file, std::int64_t offset, std::span<Byte> bytes, SystemError& error) {
+  for (;;) {
+    const ssize_t got = ::pread(Fd(file), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) break;
+  }
+  Fail(error);
+  return std::nullopt;
+}
+
+std::optional<std::size_t> WriteSome(Handle file, std::int64_t offset, std::span<const Byte> bytes,
+                                     SystemError& error) {
+  for (;;) {
+    const ssize_t put = ::pwrite(Fd(file), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (put >= 0) return static_cast<std::size_t>(put);
+    if (errno != EINTR) break;
+  }
+  Fail(error);
+  return std::nullopt;
+}
+
+bool FlushFile(Handle file, SystemError& error) {
+  if (::fsync(Fd(file)) == 0) return true;
+  Fail(error);
+  return false;
+}
+
+bool RenameOver(const std::string& from, const std::string& to, SystemError& error) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  Fail(error);
+  return false;
+}
+
+bool RemoveFile(const std::string& path, SystemError& error) {
+  if (::unlink(path.c_str()) == 0) return true;
+  Fail(error);
+  return false;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace filekit::disk

@@ -1,0 +1,118 @@
+// Only wide calls, so that a path reaches the disk whatever characters it holds;
+// the C runtime's narrow calls would pass it through the ANSI code page.
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+
+#include "disk_calls.h"
+#include "filekit/native_path.h"
+
+namespace filekit::disk {
+namespace {
+
+HANDLE Native(Handle file) { return reinterpret_cast<HANDLE>(file); }
+
+std::wstring Wide(const std::string& path) { return NativePath(path).native(); }
+
+// The system's words for its last error, as UTF-8 without the closing line break.
+void Fail(SystemError& error) {
+  const DWORD code = GetLastError();
+  error.missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+  wchar_t* words = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+  std::wstring text = length > 0 ? std::wstring(words, length) : L"Windows error " + std::to_wstring(code);
+  LocalFree(words);
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) text.pop_back();
+  error.text = PathText(std::filesystem::path(text));  // UTF-16 to UTF-8
+}
+
+// ReadFile and WriteFile at a 64-bit position, whatever the handle's own position.
+OVERLAPPED At(std::int64_t offset) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFFFFFFu);
+  at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+  return at;
+}
+
+// One call moves at most this much, well inside a DWORD.
+DWORD Portion(std::size_t size) { return static_cast<DWORD>(std::min<std::size_t>(size, std::size_t{1} << 30)); }
+
+}  // namespace
+
+std::optional<Handle> OpenFile(const std::string& path, OpenMode mode, SystemError& error) {
+  DWORD access = GENERIC_READ;
+  DWORD disposition = OPEN_EXISTING;
+  if (mode != OpenMode::Read) access |= GENERIC_WRITE;
+  if (mode == OpenMode::CreateTruncate) disposition = CREATE_ALWAYS;
+  // Others may go on reading, writing, renaming and deleting it, as on Linux.
+  const HANDLE file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Fail(error);
+    return std::nullopt;
+  }
+  return reinterpret_cast<Handle>(file);
+}
+
+void CloseFile(Handle file) { CloseHandle(Native(file)); }
+
+bool IsRegularFile(Handle file) { return GetFileType(Native(file)) == FILE_TYPE_DISK; }
+
+std::optional<std::int64_t> FileLength(Handle file, SystemError& error) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(Native(file), &size)) {
+    Fail(error);
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(size.QuadPart);
+}
+
+std::optional<std::size_t> ReadSome(Handle file, std::int64_t offset, std::span<Byte> bytes, SystemError& error) {
+  OVERLAPPED at = At(offset);
+  DWORD got = 0;
+  if (ReadFile(Native(file), bytes.data(), Portion(bytes.size()), &got, &at)) return got;
+  if (GetLastError() == ERROR_HANDLE_EOF) return 0;
+  Fail(error);
+  return std::nullopt;
+}
+
+std::optional<std::size_t> WriteSome(Handle file, std::int64_t offset, std::span<const Byte> bytes,
+                                     SystemError& error) {
+  OVERLAPPED at = At(offset);
+  DWORD put = 0;
+  if (WriteFile(Native(file), bytes.data(), Portion(bytes.size()), &put, &at)) return put;
+  Fail(error);
+  return std::nullopt;
+}
+
+bool FlushFile(Handle file, SystemError& error) {
+  if (FlushFileBuffers(Native(file))) return true;
+  Fail(error);
+  return false;
+}
+
+bool RenameOver(const std::string& from, const std::string& to, SystemError& error) {
+  // Write-through: the call returns once the move is on the disk.
+  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  Fail(error);
+  return false;
+}
+
+bool RemoveFile(const std::string& path, SystemError& error) {
+  if (DeleteFileW(Wide(path).c_str())) return true;
+  Fail(error);
+  return false;
+}
+
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace filekit::disk

@@ -1,0 +1,44 @@
+#pragma once
+// The patch that turns one state of a game (BEFORE) into another (AFTER): each
+// player whose squad or club changed becomes an entry, in an order in which
+// Rosterstamp's rules let every entry find a free slot, and what no patch can
+// carry is told in words.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamedata/patch_format.h"
+#include "maker/database.h"
+
+namespace rosterpatch {
+
+// Where applying the patch to BEFORE leaves a club's squad in another order
+// than AFTER's: the same players, other slots (the applier fills the first
+// free slot).
+struct SlotDifference {
+  std::int32_t club = 0;
+  std::vector<int> slots;  // slots 0 to 50 that hold another value than in AFTER
+};
+
+struct GameDiff {
+  std::vector<gamedata::PatchHeader> entries;  // in the order in which they are to be carried out
+  std::vector<std::string> leftOut;            // what the patch does not carry, in words (UTF-8)
+  std::vector<SlotDifference> slotsDiffer;
+};
+
+// Whether the two games can be compared at all: the same clubs and staff
+// records, each with the same StaffId. Answers the first mismatch in words.
+std::optional<std::string> GamesMismatch(const maker::Database& before, const maker::Database& after);
+
+// The entries that carry every change of squad from `before` to `after`, which
+// GamesMismatch found comparable. A player's squad is the club whose slots 0
+// to 50 list him; one who joins a squad leaves the one he was in (OldClub -3
+// when none). A player goes first when he lands in the slot that AFTER shows
+// him in; otherwise after the players who leave his new club; when full
+// squads wait on one another, one player goes to the no-team club first and
+// on from there once his club has room.
+GameDiff DiffGames(const maker::Database& before, const maker::Database& after);
+
+}  // namespace rosterpatch

@@ -1,0 +1,162 @@
+// diff: the patch that turns one state of a game into another, written as
+// make writes its patch.
+
+#include <CLI/CLI.hpp>
+
+#include "filekit/disk_file_system.h"
+#include "gamedata/game_files.h"
+#include "gamedata/text1252.h"
+#include "maker/patch_writer.h"
+#include "maker/player_matcher.h"
+#include "rosterpatch/command.h"
+#include "rosterpatch/commands.h"
+#include "rosterpatch/entry_lines.h"
+#include "rosterpatch/game_diff.h"
+#include "rosterpatch/game_text.h"
+#include "rosterpatch/loaded_game.h"
+#include "rosterpatch/table.h"
+
+namespace rosterpatch {
+namespace {
+
+int NotWritten(const std::string& text, std::ostream& err) {
+  err << ErrorText({text, std::string(maker::kPatchNotWrittenTitle), applier::MessageIcon::Exclamation});
+  return kNothingDone;
+}
+
+std::string ClubCell(const maker::Database& db, std::int32_t club) {
+  return club < 0 ? std::string() : gamedata::Cp1252ToUtf8(ShownClubName(db.ClubName(club)));
+}
+
+// The entries with each player's record as AFTER's staff.dat holds it, its
+// club field as stored (the loaded game holds the no-team club for a negative one).
+filekit::Result<std::vector<gamedata::PatchEntry>> EntriesOf(const std::string& afterFolder,
+                                                             const std::vector<gamedata::PatchHeader>& headers) {
+  std::vector<gamedata::PatchEntry> entries;
+  if (headers.empty()) return entries;
+  auto staff = filekit::DiskFileSystem().Open(gamedata::DataFilePath(afterFolder, gamedata::kStaffFile),
+                                              filekit::OpenMode::Read);
+  if (!staff) return staff.error();
+  for (const auto& header : headers) {
+    auto record = gamedata::ReadStaffRecord(**staff, header.StaffIndex);
+    if (!record) return record.error();
+    entries.push_back({header, *record});
+  }
+  return entries;
+}
+
+void PrintSlotDifferences(const GameDiff& diff, const maker::Database& after, std::ostream& err) {
+  for (const auto& difference : diff.slotsDiffer) {
+    std::string slots;
+    for (const int slot : difference.slots) slots += (slots.empty() ? "" : ", ") + std::to_string(slot);
+    err << "diff: club " << difference.club << " ("
+        << gamedata::Cp1252ToUtf8(ShownClubName(after.ClubName(difference.club)))
+        << "): " << (difference.slots.size() == 1 ? "slot " : "slots ") << slots
+        << " will hold other players than in AFTER (Rosterstamp fills the first free slot)\n";
+  }
+}
+
+int Diff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  const auto before = LoadGameFrom(arguments.before, err);
+  if (!before) return kNothingDone;
+  const auto after = LoadGameFrom(arguments.after, err);
+  if (!after) return kNothingDone;
+  if (const auto mismatch = GamesMismatch(*before, *after)) {
+    return NotWritten("The games in " + arguments.before + " and " + arguments.after +
+                          " are not two states of one game:\n" + *mismatch,
+                      err);
+  }
+  const GameDiff diff = DiffGames(*before, *after);
+  auto entries = EntriesOf(arguments.after, diff.entries);
+  if (!entries) return NotWritten(entries.error().Describe(), err);
+  if (!entries->empty()) {
+    const std::string folders[] = {arguments.before, arguments.after};
+    const auto problem = maker::WritePatchEntries(filekit::DiskFileSystem(), folders, arguments.file, *entries);
+    if (problem) return NotWritten(maker::PatchNotWrittenText(arguments.file, *problem), err);
+  }
+
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < diff.entries.size(); ++i) {
+    const auto& header = diff.entries[i];
+    rows.push_back({std::to_string(i + 1), std::to_string(header.StaffIndex),
+                    gamedata::Cp1252ToUtf8(
+                        maker::FoundRowText(*after, after->Players[static_cast<std::size_t>(header.StaffIndex)])),
+                    ClubCell(*after, header.OldClub), ClubCell(*after, header.NewClub)});
+  }
+  if (!rows.empty() || arguments.tsv) {
+    PrintTable(out, {{"entry", true}, {"staff", true}, {"name", false}, {"from", false}, {"to", false}}, rows,
+               arguments.tsv);
+  }
+  for (const auto& leftOut : diff.leftOut) err << "diff: left out: " << leftOut << "\n";
+  PrintSlotDifferences(diff, *after, err);
+  if (!arguments.tsv) {
+    const std::size_t count = diff.entries.size();
+    out << "diff: "
+        << (count == 0 ? std::string("no player to move; no patch written")
+                       : std::to_string(count) + (count == 1 ? " entry" : " entries") + " written to " + arguments.file)
+        << (diff.leftOut.empty() ? "" : "; " + std::to_string(diff.leftOut.size()) + " left out") << ".\n";
+  }
+  const bool reproduced = diff.leftOut.empty() && (!arguments.exact || diff.slotsDiffer.empty());
+  return reproduced ? kAllCarriedOut : kSomePassedOver;
+}
+
+std::string CheckDiff(Arguments& arguments) {
+  if (arguments.file.empty()) return "diff needs two game folders and the name of the patch to write";
+  return {};
+}
+
+}  // namespace
+
+const Command& DiffCommand() {
+  static const Command command{
+      .name = "diff",
+      .usage = "rosterpatch diff BEFORE AFTER OUT [--exact] [--tsv]",
+      .summary = "writes the patch that turns one state of a game into another",
+      .help =
+          "Writes OUT, the patch that Rosterstamp applies to the game in folder BEFORE\n"
+          "to give the one in folder AFTER: an entry for each player whose squad (the\n"
+          "club whose slots 0-50 list him) or club changed, carrying his record as\n"
+          "AFTER holds it, so other changes to a moved player's record travel with\n"
+          "him. The entries stand in an order in which each finds a free slot: where\n"
+          "it can, a player goes when he lands in the very slot that AFTER shows;\n"
+          "players leave full squads before others join them; and when full squads\n"
+          "wait on one another, one player goes to the no-team club first and on from\n"
+          "there. It lists the entries: number, staff index, name, the club he leaves\n"
+          "and the club he joins.\n"
+          "\n"
+          "What a patch cannot carry is told on standard error: a player in no squad or\n"
+          "in two, a record changed but not its club, a club record changed outside\n"
+          "its squad, squads that no order frees. Rosterstamp puts a player into the\n"
+          "first free slot, so a squad may come out in another order than AFTER's:\n"
+          "diff tells which slots of which club, and counts the moves as carried.\n"
+          "\n"
+          "Both games must have the same club records and staff records, with the same\n"
+          "StaffId each. Neither game is changed; OUT is never one of their files and\n"
+          "is replaced only by a complete new one. With no change, no file is written.\n"
+          "\n"
+          "  --exact      a squad in another order than AFTER's counts as left out\n"
+          "  --tsv        prints tab-separated rows under a header line, for scripts\n"
+          "  -h, --help   shows this help\n"
+          "\n"
+          "Exit status: 0 the patch gives AFTER; 1 something was left out (with --exact,\n"
+          "also a squad in another order); 3 nothing written (a game could not be\n"
+          "loaded, the two are not states of one game, the patch could not be\n"
+          "written); 64 wrong usage.\n"
+          "\n"
+          "Example:\n"
+          "  rosterpatch diff ~/game-before ~/game-after Moves.rsp\n",
+      .declare =
+          [](CLI::App& diff, Arguments& arguments) {
+            diff.add_option("BEFORE", arguments.before);
+            diff.add_option("AFTER", arguments.after);
+            diff.add_option("OUT", arguments.file);
+            diff.add_flag("--exact", arguments.exact);
+            DeclareTsvOption(diff, arguments);
+          },
+      .check = CheckDiff,
+      .run = Diff,
+  };
+  return command;
+}
+
+}  // namespace rosterpatch
