@@ -53,7 +53,8 @@ class Window {
   // again and every hit is a row of lstFound.
   void SearchEveryone() {
     using makerwin32::Control;
-    for (const Control box : {Control::txtSearchFN, Control::txtSearchSN, Control::txtSearchCN, Control::txtSearchClub}) {
+    for (const Control box :
+         {Control::txtSearchFN, Control::txtSearchSN, Control::txtSearchCN, Control::txtSearchClub}) {
       SetWindowTextW(form_.Item(box), L"");
     }
     SetWindowTextW(form_.Item(Control::txtMaxHits), std::to_wstring(kLimit).c_str());

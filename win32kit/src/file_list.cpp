@@ -7,11 +7,8 @@
 namespace win32kit {
 namespace {
 
-bool EndsWithIgnoringCase(std::wstring_view name, std::wstring_view end) {
-  if (name.size() <= end.size()) return false;
-  const std::wstring_view tail = name.substr(name.size() - end.size());
-  return CompareStringOrdinal(tail.data(), static_cast<int>(tail.size()), end.data(), static_cast<int>(end.size()),
-                              TRUE) == CSTR_EQUAL;
+bool HasExtension(std::wstring_view name, std::wstring_view extension) {
+  return name.size() > extension.size() && SameNameIgnoringCase(name.substr(name.size() - extension.size()), extension);
 }
 
 }  // namespace
@@ -25,16 +22,12 @@ std::vector<std::wstring> MatchingFileNames(const std::string& folder, std::wstr
   HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && EndsWithIgnoringCase(found.cFileName, extension)) {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && HasExtension(found.cFileName, extension)) {
       names.emplace_back(found.cFileName);
     }
   } while (FindNextFileW(search, &found));
   FindClose(search);
-  std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
-    const int folded =
-        CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE);
-    return folded != CSTR_EQUAL ? folded == CSTR_LESS_THAN : a < b;
-  });
+  std::sort(names.begin(), names.end(), NameBefore);
   return names;
 }
 

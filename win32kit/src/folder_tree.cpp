@@ -7,11 +7,6 @@
 namespace win32kit {
 namespace {
 
-bool SameNameIgnoringCase(const std::wstring& a, const std::wstring& b) {
-  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-         CSTR_EQUAL;
-}
-
 std::wstring WithBackslash(std::wstring path) {
   if (!path.empty() && path.back() != L'\\') path += L'\\';
   return path;
@@ -57,11 +52,7 @@ std::vector<std::wstring> Subfolders(const std::wstring& folder) {
     }
   } while (FindNextFileW(search, &found));
   FindClose(search);
-  std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
-    const int folded =
-        CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE);
-    return folded != CSTR_EQUAL ? folded == CSTR_LESS_THAN : a < b;
-  });
+  std::sort(names.begin(), names.end(), NameBefore);
   return names;
 }
 

@@ -45,4 +45,14 @@ COLORREF LabelColour(HWND label) {
   return colour;
 }
 
+win32kit::FolderChooser FolderDialogScript::Chooser() {
+  return [this](HWND, const std::string& from) {
+    asked.push_back(from);
+    if (answers.empty()) return std::string();
+    std::string answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  };
+}
+
 }  // namespace win32kittest

@@ -24,52 +24,32 @@ const win32kit::ControlPlace kControls[] = {
      L"Apply PatchFile to current .DAT-files"},
 };
 
-void RegisterWindowClass(WNDPROC windowProc) {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = kWindowClass;
-  registered = RegisterClassExW(&windowClass) != 0;
-}
-
 }  // namespace
 
 Form1::Form1(std::string programFolder, std::function<void()> endProgram, win32kit::FolderChooser chooseGameFolder)
     : endProgram_(std::move(endProgram)), chooseGameFolder_(std::move(chooseGameFolder)) {
-  RegisterWindowClass(&Form1::WindowProc);
   const win32kit::TwipScale twips = win32kit::ScreenTwipScale();
   // The place is that of the client area; the frame goes around it.
-  const RECT frame = win32kit::WindowRectForClient(3990, 1530, 3840, 1275, kWindowStyle, twips);
-  window_ = CreateWindowExW(0, kWindowClass, L"Rosterstamp v.0.5", kWindowStyle, frame.left, frame.top,
-                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
-  icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  if (icon_ == nullptr) icon_ = LoadIconW(nullptr, IDI_APPLICATION);
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  Create(kWindowClass, L"Rosterstamp v.0.5", kWindowStyle,
+         win32kit::WindowRectForClient(3990, 1530, 3840, 1275, kWindowStyle, twips));
   font_ = win32kit::CreateControlFont(twips);
-  win32kit::CreateControls(window_, kControls, twips, font_);
+  win32kit::CreateControls(Handle(), kControls, twips, font_);
   EnableWindow(Item(Control::cmdApply), FALSE);
   Form_Load(std::move(programFolder));
 }
 
 Form1::~Form1() {
-  if (window_ != nullptr) DestroyWindow(window_);
+  Destroy();
   DeleteObject(font_);
 }
 
 void Form1::Show() {
-  ShowWindow(window_, SW_SHOWNORMAL);
-  UpdateWindow(window_);
-  if (gameFolderWanted_) PostMessageW(window_, kAskForGameFolder, 0, 0);
+  ShowWindow(Handle(), SW_SHOWNORMAL);
+  UpdateWindow(Handle());
+  if (gameFolderWanted_) PostMessageW(Handle(), kAskForGameFolder, 0, 0);
 }
 
-HWND Form1::Item(Control id) const { return GetDlgItem(window_, Id(id)); }
+HWND Form1::Item(Control id) const { return GetDlgItem(Handle(), Id(id)); }
 
 void Form1::Form_Load(const std::string& programFolder) {
   if (applier::HoldsGame(programFolder)) {
@@ -82,8 +62,8 @@ void Form1::Form_Load(const std::string& programFolder) {
 void Form1::AskForGameFolder() {
   gameFolderWanted_ = false;
   const std::optional<std::string> folder = applier::AskForGameFolder(
-      win32kit::ProfileFolder(), [this](const std::string& from) { return chooseGameFolder_(window_, from); },
-      win32kit::MessageBoxesOver(window_));
+      win32kit::ProfileFolder(), [this](const std::string& from) { return chooseGameFolder_(Handle(), from); },
+      win32kit::MessageBoxesOver(Handle()));
   if (folder) {
     ShowPatchFolder(*folder);
   } else {
@@ -107,28 +87,12 @@ void Form1::FileBox_Click() {
 void Form1::cmdApply_Click() {
   // The whole run happens here: no events are taken but those of its message
   // boxes, and the mouse pointer stays as it is.
-  if (choice_.Apply(win32kit::MessageBoxesOver(window_))) EndProgram();
+  if (choice_.Apply(win32kit::MessageBoxesOver(Handle()))) EndProgram();
 }
 
 void Form1::EndProgram() {
   endProgram_();
-  DestroyWindow(window_);
-}
-
-LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->OnMessage(message, wParam, lParam);
+  Destroy();
 }
 
 LRESULT Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,7 +103,7 @@ LRESULT Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(wParam) == Id(Control::cmdApply) && HIWORD(wParam) == BN_CLICKED) cmdApply_Click();
       return 0;  // Enter and Escape (IDOK, IDCANCEL) press no button
     case WM_CLOSE: EndProgram(); return 0;
-    default: return DefWindowProcW(window_, message, wParam, lParam);
+    default: return DefaultHandling(message, wParam, lParam);
   }
 }
 

@@ -53,16 +53,9 @@ ShownBox Box(const applier::Message& message) { return {message.text, message.ti
 class OpenWindow {
  public:
   explicit OpenWindow(const std::string& folder, std::vector<std::string> folderAnswers = {})
-      : answers(std::move(folderAnswers)),
+      : dialogs{std::move(folderAnswers), {}},
         form(
-            folder, [this] { ++ends; },
-            [this](HWND, const std::string& from) {
-              asked.push_back(from);
-              if (answers.empty()) return std::string();
-              std::string answer = answers.front();
-              answers.erase(answers.begin());
-              return answer;
-            }) {
+            folder, [this] { ++ends; }, dialogs.Chooser()) {
     form.Show();
     win32kittest::Pump();  // a folder dialog comes once the window is shown
   }
@@ -78,7 +71,7 @@ class OpenWindow {
   void Apply() const { win32kittest::Click(form.Item(Control::cmdApply)); }
 
   win32kit::MessageBoxRecorder boxes;
-  std::vector<std::string> answers, asked;
+  win32kittest::FolderDialogScript dialogs;
   int ends = 0;
   applierwin32::Form1 form;
 };
@@ -142,7 +135,7 @@ TEST_F(Form1Win32Test, ListSelectApply_leavesTheGameAsCarryOutPatchDoes) {
   EXPECT_EQ(appliertest::Apply(same.Path(), "PATCH.RSP").outcome, applier::PatchOutcome::Completed);
 
   OpenWindow window(folder.Path());
-  EXPECT_TRUE(window.asked.empty());  // the game lies beside the program
+  EXPECT_TRUE(window.dialogs.asked.empty());  // the game lies beside the program
   EXPECT_EQ(window.FileRows(), (Rows{L"b.rsp", L"PATCH.RSP"}));
   EXPECT_FALSE(window.CanApply());
   window.Select(L"b.rsp");
@@ -196,7 +189,7 @@ TEST_F(Form1Win32Test, GameNotBesideTheProgram_askedForItsFolder) {
     if (chosen) answers.push_back(game.Path());
 
     OpenWindow window(program.Path(), answers);
-    EXPECT_EQ(window.asked, (std::vector<std::string>{win32kit::ProfileFolder(), other.Path()}));
+    EXPECT_EQ(window.dialogs.asked, (std::vector<std::string>{win32kit::ProfileFolder(), other.Path()}));
     EXPECT_EQ(window.boxes.Boxes(), std::vector<ShownBox>{Box(applier::NoGameMessage(other.Path()))});
     EXPECT_EQ(window.ends, chosen ? 0 : 1);
     if (chosen) {

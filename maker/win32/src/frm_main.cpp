@@ -14,19 +14,6 @@ constexpr UINT kActivated = WM_APP + 1;  // the first activation, handled once t
 constexpr UINT_PTR kTeamsTimer = 1, kFoundTimer = 2;
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 
-void RegisterWindowClass(WNDPROC windowProc) {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = kWindowClass;
-  registered = RegisterClassExW(&windowClass) != 0;
-}
-
 }  // namespace
 
 FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram, win32kit::FolderChooser chooseGameFolder)
@@ -34,23 +21,14 @@ FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram, wi
       programFolder_(std::move(programFolder)),
       endProgram_(std::move(endProgram)),
       chooseGameFolder_(std::move(chooseGameFolder)) {
-  RegisterWindowClass(&FrmMain::WindowProc);
   const win32kit::TwipScale twips = win32kit::ScreenTwipScale();
   // Restored, the client area takes its own place on the screen; it is shown maximised.
-  const RECT frame =
-      win32kit::WindowRectForClient(kClientLeft, kClientTop, kClientWidth, kClientHeight, kWindowStyle, twips);
-  window_ =
-      CreateWindowExW(0, kWindowClass, L"Rosterwright", kWindowStyle, frame.left, frame.top, frame.right - frame.left,
-                      frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  if (icon_ == nullptr) icon_ = LoadIconW(nullptr, IDI_APPLICATION);
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-
+  Create(kWindowClass, L"Rosterwright", kWindowStyle,
+         win32kit::WindowRectForClient(kClientLeft, kClientTop, kClientWidth, kClientHeight, kWindowStyle, twips));
   font_ = win32kit::CreateControlFont(twips);
-  win32kit::CreateControls(window_, FrmMainControls(), twips, font_);
+  win32kit::CreateControls(Handle(), FrmMainControls(), twips, font_);
   for (int id = static_cast<int>(Control::Label1); id <= static_cast<int>(Control::Dir1); ++id) {
-    items_.push_back(GetDlgItem(window_, id));
+    items_.push_back(GetDlgItem(Handle(), id));
   }
   lstTeams_ = std::make_unique<win32kit::PacedList>(Item(Control::lstTeams), kTeamsTimer);
   lstFound_ = std::make_unique<win32kit::PacedList>(Item(Control::lstFound), kFoundTimer);
@@ -64,13 +42,13 @@ FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram, wi
 FrmMain::~FrmMain() {
   lstTeams_.reset();
   lstFound_.reset();
-  if (window_ != nullptr) DestroyWindow(window_);
+  Destroy();
   DeleteObject(font_);
 }
 
 void FrmMain::Show() {
-  ShowWindow(window_, SW_SHOWMAXIMIZED);
-  UpdateWindow(window_);
+  ShowWindow(Handle(), SW_SHOWMAXIMIZED);
+  UpdateWindow(Handle());
 }
 
 HWND FrmMain::Item(Control id) const {
@@ -98,7 +76,7 @@ void FrmMain::SetStatusText(std::string_view text) {
   SetWindowTextW(Item(Control::lblStatus), win32kit::Wide(text).c_str());
 }
 
-void FrmMain::ProcessEvents() { win32kit::ProcessPendingEvents(window_); }
+void FrmMain::ProcessEvents() { win32kit::ProcessPendingEvents(Handle()); }
 
 void FrmMain::ClearClubRows() { lstTeams_->RemoveRows(); }
 
@@ -121,23 +99,7 @@ void FrmMain::KeepCriterion(Control box) {
 }
 
 void FrmMain::ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) {
-  win32kit::ShowMessageBox(window_, {std::string(text), std::string(title), icon});
-}
-
-LRESULT CALLBACK FrmMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<FrmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<FrmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->OnMessage(message, wParam, lParam);
+  win32kit::ShowMessageBox(Handle(), {std::string(text), std::string(title), icon});
 }
 
 LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -145,7 +107,7 @@ LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !activated_) {
         SetFocus(Item(Control::txtSearchFN));
-        PostMessageW(window_, kActivated, 0, 0);
+        PostMessageW(Handle(), kActivated, 0, 0);
         return 0;
       }
       break;
@@ -177,7 +139,7 @@ LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: Form_Unload(); return 0;
     default: break;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefaultHandling(message, wParam, lParam);
 }
 
 void FrmMain::OnCommand(Control id, WORD code) {

@@ -20,14 +20,14 @@ void FrmMain::Form_Activate() {
   activated_ = true;
   const bool loaded =
       maker::LoadGameAskingForFolder(maker_, programFolder_, win32kit::ProfileFolder(),
-                                     [this](const std::string& from) { return chooseGameFolder_(window_, from); });
+                                     [this](const std::string& from) { return chooseGameFolder_(Handle(), from); });
   lstTeams_->ShowAddedRows();
   if (!loaded) endProgram_();
 }
 
 void FrmMain::Form_Unload() {
   endProgram_();
-  DestroyWindow(window_);
+  Destroy();
 }
 
 void FrmMain::Dir1_Change() {

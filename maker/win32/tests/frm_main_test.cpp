@@ -37,16 +37,9 @@ const Rows kClubRows{L"Northam Rovers", L"Eastwick Town", L"W\u00e9stby United",
 class OpenWindow {
  public:
   explicit OpenWindow(const std::string& programFolder, std::vector<std::string> folderAnswers = {})
-      : answers(std::move(folderAnswers)),
+      : dialogs{std::move(folderAnswers), {}},
         form(
-            programFolder, [this] { ++ends; },
-            [this](HWND, const std::string& from) {
-              asked.push_back(from);
-              if (answers.empty()) return std::string();
-              std::string answer = answers.front();
-              answers.erase(answers.begin());
-              return answer;
-            }) {}
+            programFolder, [this] { ++ends; }, dialogs.Chooser()) {}
 
   // Shown, activated, and loaded (or given up).
   void Show() {
@@ -63,7 +56,7 @@ class OpenWindow {
   void Type(Control id, const std::wstring& text) const { win32kittest::Type(Item(id), text); }
 
   win32kit::MessageBoxRecorder boxes;
-  std::vector<std::string> answers, asked;
+  win32kittest::FolderDialogScript dialogs;
   int ends = 0;
   makerwin32::FrmMain form;
 };
@@ -187,7 +180,7 @@ TEST_F(FrmMainWin32Test, TheRoad_load_clubSearch_squad_playerSearch_transfer_mak
   EXPECT_EQ(window.Text(Control::lblStatus), L"READY");
   EXPECT_EQ(win32kittest::LabelColour(window.Item(Control::lblStatus)), RGB(0, 0, 255));
   EXPECT_EQ(window.ListRows(Control::File1), Rows{L"OLD.RSP"});
-  EXPECT_TRUE(window.asked.empty());
+  EXPECT_TRUE(window.dialogs.asked.empty());
 
   // Club search: case ignored, Windows-1252 letters included; the found row is
   // selected as by the user, which enables cmdTeams.
@@ -260,7 +253,7 @@ TEST_F(FrmMainWin32Test, GameNotBesideTheProgram_askedForItsFolder_cancelEnds) {
     OpenWindow window(program.Path(), choose ? std::vector<std::string>{game.Path()} : std::vector<std::string>{});
     window.Show();
 
-    EXPECT_EQ(window.asked, std::vector<std::string>{win32kit::ProfileFolder()});
+    EXPECT_EQ(window.dialogs.asked, std::vector<std::string>{win32kit::ProfileFolder()});
     ASSERT_EQ(window.boxes.Boxes().size(), 1u);
     EXPECT_EQ(window.boxes.Boxes()[0].icon, MessageIcon::Exclamation);
     EXPECT_NE(window.boxes.Boxes()[0].text.find(program.Path()), std::string::npos) << window.boxes.Boxes()[0].text;

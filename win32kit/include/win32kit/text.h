@@ -22,6 +22,12 @@ std::string GameBytes(std::wstring_view text);
 // Line feeds as the line breaks of a message box (CR LF).
 std::wstring WithCrLf(std::wstring_view text);
 
+// File and folder names as Windows compares them: case ignored.
+bool SameNameIgnoringCase(std::wstring_view a, std::wstring_view b);
+// The order of a file list: names without regard to case, ties broken by
+// exact characters, the same on every machine whatever its language.
+bool NameBefore(std::wstring_view a, std::wstring_view b);
+
 // The text of a window or control.
 std::wstring WindowText(HWND window);
 

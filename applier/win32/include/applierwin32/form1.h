@@ -10,13 +10,14 @@
 
 #include "applier/patch_choice.h"
 #include "win32kit/folder_dialog.h"
+#include "win32kit/main_window.h"
 
 namespace applierwin32 {
 
 // The controls' ids, named as the controls are.
 enum class Control : int { FileBox = 1001, cmdApply };
 
-class Form1 {
+class Form1 : private win32kit::MainWindow {
  public:
   // `programFolder` (UTF-8) is the folder that holds the program, and the
   // game's folder when the program lies in the game's folder; otherwise the
@@ -24,18 +25,17 @@ class Form1 {
   // program at once (also when the user gives no game's folder).
   Form1(std::string programFolder, std::function<void()> endProgram,
         win32kit::FolderChooser chooseGameFolder = win32kit::AskForFolder);
-  ~Form1();
+  ~Form1() override;
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
   void Show();
-  HWND Handle() const { return window_; }
+  using MainWindow::Handle;
   HWND Item(Control id) const;
   const applier::PatchChoice& Choice() const { return choice_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   void Form_Load(const std::string& programFolder);
   void FileBox_Click();
@@ -45,9 +45,7 @@ class Form1 {
   void ShowPatchFolder(const std::string& folder);
   void EndProgram();
 
-  HWND window_ = nullptr;
   HFONT font_ = nullptr;
-  HICON icon_ = nullptr;
   applier::PatchChoice choice_;
   std::function<void()> endProgram_;
   win32kit::FolderChooser chooseGameFolder_;

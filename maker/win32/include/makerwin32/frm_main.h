@@ -13,6 +13,7 @@
 #include "maker/maker.h"
 #include "win32kit/folder_dialog.h"
 #include "win32kit/folder_tree.h"
+#include "win32kit/main_window.h"
 #include "win32kit/paced_list.h"
 
 namespace makerwin32 {
@@ -55,7 +56,7 @@ enum class Control : int {
   Dir1,
 };
 
-class FrmMain : public maker::MakerWindow {
+class FrmMain : public maker::MakerWindow, private win32kit::MainWindow {
  public:
   // `programFolder` (UTF-8) is where the game is looked for first;
   // `endProgram` ends the program (when the window closes, or when no game
@@ -68,7 +69,7 @@ class FrmMain : public maker::MakerWindow {
 
   // Shows the window maximised; its activation loads the game.
   void Show();
-  HWND Handle() const { return window_; }
+  using MainWindow::Handle;
   HWND Item(Control id) const;
   const maker::Maker& Logic() const { return maker_; }
 
@@ -86,8 +87,7 @@ class FrmMain : public maker::MakerWindow {
   void ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnCommand(Control id, WORD code);
 
   void Form_Load();
@@ -107,10 +107,8 @@ class FrmMain : public maker::MakerWindow {
   void ShowTransferCount();
   void KeepCriterion(Control box);
 
-  HWND window_ = nullptr;
   std::vector<HWND> items_;  // by id, from Control's first: looked up once, not at every call
   HFONT font_ = nullptr;
-  HICON icon_ = nullptr;
   std::unique_ptr<win32kit::PacedList> lstTeams_, lstFound_;
   std::unique_ptr<win32kit::FolderTree> Dir1_;
   std::string fileFolder_;  // the folder File1 lists

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "win32kit/folder_dialog.h"
 
 namespace win32kittest {
 
@@ -24,5 +27,14 @@ std::wstring ClassName(HWND control);
 RECT ClientRectOf(HWND control);
 // The text colour that the window gives a label when it is drawn.
 COLORREF LabelColour(HWND label);
+
+// Answers the folder dialogs from `answers` in turn (cancels once they are
+// used up) and records the folder that each dialog started at.
+struct FolderDialogScript {
+  std::vector<std::string> answers;
+  std::vector<std::string> asked;
+
+  win32kit::FolderChooser Chooser();
+};
 
 }  // namespace win32kittest
