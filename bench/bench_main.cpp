@@ -191,9 +191,11 @@ std::vector<gamedata::PatchHeader> MeasureWrite(Report& report, const Game& game
 
 void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::PatchHeader>& transfers) {
   int messages = 0, moved = 0;
-  const applier::ShowMessage show = [&](const std::string&, const std::string&, applier::MessageIcon) { ++messages; };
   applier::PatchRunOptions options;
-  options.onEntry = [&](const applier::EntryReport& entry) { moved += entry.fate == applier::EntryFate::Moved; };
+  options.onEntry = [&](const applier::EntryReport& entry) {
+    moved += entry.fate == applier::EntryFate::Moved;
+    messages += entry.message ? 1 : 0;
+  };
   std::vector<double> floor, apply;
   for (int run = 0; run < kApplyRuns; ++run) {
     Require(CopyAppliedFiles(game.folder, game.work));
@@ -201,8 +203,9 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
     Require(CopyAppliedFiles(game.folder, game.work));
     messages = moved = 0;
     apply.push_back(SecondsFor([&] {
-      Require(applier::CarryOutPatch(game.work, kPatchName, show, options) == applier::PatchOutcome::Completed,
-              "patch carried out");
+      const auto result = applier::CarryOutPatch(game.work, kPatchName, options);
+      messages += result.message ? 1 : 0;
+      Require(result.outcome == applier::PatchOutcome::Completed, "patch carried out");
     }));
     Require(messages == 0 && moved == static_cast<int>(transfers.size()), "every entry moves its player");
   }

@@ -23,7 +23,7 @@ class NullWindow final : public maker::MakerWindow {
   void ClearFoundRows() override {}
   void AddFoundRow(std::string_view) override {}
   maker::SearchCriteria ReadSearchCriteria() override { return criteria; }
-  void ShowMessage(std::string_view, std::string_view, maker::MessageIcon) override { ++messages; }
+  void ShowMessage(const gamedata::Message&) override { ++messages; }
 };
 
 }  // namespace bench

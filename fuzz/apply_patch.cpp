@@ -145,9 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   int messages = 0;
   std::size_t entries = 0;
-  const auto outcome = applier::CarryOutPatchFile(
-      kPatch, kGame, [&](auto&&...) { ++messages; },
+  const auto result = applier::CarryOutPatchFile(
+      kPatch, kGame,
       {.files = fs, .onEntry = [&](const applier::EntryReport& report) {
+         messages += report.message ? 1 : 0;
          FuzzCheck(entries < model.fates.size() && report.number == static_cast<std::int64_t>(entries) + 1,
                    "entries are reported once each, in order");
          FuzzCheck(report.fate == model.fates[entries], "each entry meets the fate that the rules give it");
@@ -155,7 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          ++entries;
        }});
 
-  FuzzCheck(outcome == model.outcome, "the run ends as the rules say");
+  messages += result.message ? 1 : 0;
+  FuzzCheck(result.outcome == model.outcome, "the run ends as the rules say");
   FuzzCheck(entries == model.fates.size(), "every entry up to the end of the run is handled");
   const int expectedMessages = static_cast<int>(std::count_if(model.fates.begin(), model.fates.end(), ShowsMessage)) +
                                (model.outcome == PatchOutcome::NotStarted ? 1 : 0);

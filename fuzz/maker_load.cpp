@@ -79,7 +79,7 @@ class FuzzWindow final : public maker::MakerWindow {
   void AddFoundRow(std::string_view text) override { foundRows.emplace_back(text); }
   // The boxes change after the first read, as if the user typed during the search.
   maker::SearchCriteria ReadSearchCriteria() override { return reads_++ == 0 ? criteria : criteriaDuringSearch; }
-  void ShowMessage(std::string_view, std::string_view, maker::MessageIcon) override { ++messages; }
+  void ShowMessage(const gamedata::Message&) override { ++messages; }
 
   void StartSearch() { reads_ = 0; }
 

@@ -20,7 +20,7 @@ namespace rosterpatch {
 namespace {
 
 int NotWritten(const std::string& text, std::ostream& err) {
-  err << ErrorText({text, std::string(maker::kPatchNotWrittenTitle), applier::MessageIcon::Exclamation});
+  err << ErrorText({text, std::string(maker::kPatchNotWrittenTitle), gamedata::MessageIcon::Exclamation});
   return kNothingDone;
 }
 

@@ -17,7 +17,8 @@ std::string NamesPart(const gamedata::PatchHeader& header, const std::string& pl
   return ", player \"" + player + "\", from " + from + " to \"" + newClub + "\"";
 }
 
-std::string CheckLines(const applier::EntryReport& report, const applier::Message* message) {
+std::string CheckLines(const applier::EntryReport& report) {
+  const auto& message = report.message;
   const auto& h = report.header;
   std::string lines = "entry " + std::to_string(report.number) + ": ";
   const std::string player = "player " + std::to_string(h.StaffIndex);
@@ -36,6 +37,6 @@ std::string CheckLines(const applier::EntryReport& report, const applier::Messag
   return lines + "\n";
 }
 
-std::string ErrorText(const applier::Message& message) { return message.title + "\n" + message.text + "\n"; }
+std::string ErrorText(const gamedata::Message& message) { return message.title + "\n" + message.text + "\n"; }
 
 }  // namespace rosterpatch

@@ -15,7 +15,7 @@ std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostr
   auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
   if (!loaded) {
     err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),
-                      applier::MessageIcon::Exclamation});
+                      gamedata::MessageIcon::Exclamation});
     return std::nullopt;
   }
   return std::move(*loaded);

@@ -20,7 +20,7 @@ constexpr std::string_view kCarryOutExitStatus =
     "a damaged patch); 4 a file error stopped the run part-way; 64 wrong usage.\n";
 
 int CannotShow(const filekit::FileError& error, std::ostream& err) {
-  err << ErrorText({error.Describe(), "Patch not shown", applier::MessageIcon::Exclamation});
+  err << ErrorText({error.Describe(), "Patch not shown", gamedata::MessageIcon::Exclamation});
   return kNothingDone;
 }
 
@@ -60,27 +60,22 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::ostream& err) {
   filekit::OverlayFileSystem overlay(filekit::DiskFileSystem());
   filekit::FileSystem& files = dryRun ? overlay : filekit::DiskFileSystem();
-  std::optional<applier::Message> entryMessage;  // dry run: shown for the entry being handled
   int carriedOut = 0;
   int passedOver = 0;
-  const applier::ShowMessage show = [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-    const applier::Message message{text, title, icon};
-    if (dryRun) {
-      entryMessage = message;
-    } else {
-      err << ErrorText(message) << std::flush;
-    }
-  };
   const auto onEntry = [&](const applier::EntryReport& report) {
     if (report.fate == applier::EntryFate::Moved) ++carriedOut;
     else if (report.fate != applier::EntryFate::VersionRejected) ++passedOver;
-    if (dryRun) out << CheckLines(report, entryMessage ? &*entryMessage : nullptr);
-    entryMessage.reset();
+    if (dryRun) {
+      out << CheckLines(report);
+    } else if (report.message) {
+      err << ErrorText(*report.message) << std::flush;
+    }
   };
   const std::string game = arguments.game.value_or(".");
-  const auto outcome = applier::CarryOutPatchFile(arguments.file, game, show, {.files = files, .onEntry = onEntry});
+  const auto [outcome, runMessage] =
+      applier::CarryOutPatchFile(arguments.file, game, {.files = files, .onEntry = onEntry});
   // A message of no entry: the run could not start, or a file stopped it.
-  if (entryMessage) err << ErrorText(*entryMessage);
+  if (runMessage) err << ErrorText(*runMessage);
 
   const bool consumed = outcome == applier::PatchOutcome::Completed;
   if (consumed || outcome == applier::PatchOutcome::VersionRejected) {

@@ -108,10 +108,10 @@ struct ExitCase {
 
 // A message as apply prints it on standard error: its title, then its text.
 // The texts themselves are checked to the byte with the messages.
-std::string Printed(const applier::Message& message) { return message.title + "\n" + message.text + "\n"; }
+std::string Printed(const gamedata::Message& message) { return message.title + "\n" + message.text + "\n"; }
 
 // A message's text as check prints it under an entry: each line indented.
-std::string Indented(const applier::Message& message) {
+std::string Indented(const gamedata::Message& message) {
   std::string lines = "    ";
   for (const char c : message.text) lines += c == '\n' ? std::string("\n    ") : std::string(1, c);
   return lines + "\n";

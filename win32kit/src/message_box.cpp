@@ -9,7 +9,7 @@ MessageBoxRecorder* activeRecorder = nullptr;
 
 }  // namespace
 
-void ShowMessageBox(HWND owner, const ShownBox& box) {
+void ShowMessageBox(HWND owner, const gamedata::Message& box) {
   if (activeRecorder != nullptr) {
     activeRecorder->boxes_.push_back(box);
     if (activeRecorder->onShown) activeRecorder->onShown(box);
@@ -20,9 +20,7 @@ void ShowMessageBox(HWND owner, const ShownBox& box) {
 }
 
 gamedata::ShowMessage MessageBoxesOver(HWND owner) {
-  return [owner](const std::string& text, const std::string& title, gamedata::MessageIcon icon) {
-    ShowMessageBox(owner, {text, title, icon});
-  };
+  return [owner](const gamedata::Message& box) { ShowMessageBox(owner, box); };
 }
 
 MessageBoxRecorder::MessageBoxRecorder() : outer_(activeRecorder) { activeRecorder = this; }

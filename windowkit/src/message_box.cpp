@@ -9,13 +9,13 @@ MessageBoxRecorder* activeRecorder = nullptr;
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const ShownBox& box) {
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const gamedata::Message& box) {
   auto messageBox = std::make_unique<QMessageBox>(parent);
-  messageBox->setWindowTitle(box.title);
+  messageBox->setWindowTitle(QString::fromStdString(box.title));
   // Plain text: a file name or message must never be taken for markup, and a
   // plain label shows each line feed as a line break.
   messageBox->setTextFormat(Qt::PlainText);
-  messageBox->setText(box.text);
+  messageBox->setText(QString::fromStdString(box.text));
   messageBox->setIcon(box.icon == gamedata::MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information);
   messageBox->setStandardButtons(QMessageBox::Ok);
   messageBox->setDefaultButton(QMessageBox::Ok);
@@ -23,7 +23,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const ShownBox& bo
   return messageBox;
 }
 
-void ShowMessageBox(QWidget* parent, const ShownBox& box) {
+void ShowMessageBox(QWidget* parent, const gamedata::Message& box) {
   if (activeRecorder != nullptr) {
     activeRecorder->boxes_.push_back(box);
     if (activeRecorder->onShown) activeRecorder->onShown(box);

@@ -14,8 +14,8 @@
 #include "windowkit/twips.h"
 #include "windowkit/window_icon.h"
 
+using gamedata::Message;
 using gamedata::MessageIcon;
-using windowkit::ShownBox;
 
 namespace {
 
@@ -131,10 +131,10 @@ class WindowkitTest : public QObject {
   void messageBox_plainTextOneOkButton() {
     QFETCH(int, icon);
     QFETCH(int, expectedIcon);
-    const ShownBox shown{"Can not execute", "Player 3does\nnot <b>play</b> &amp; here", static_cast<MessageIcon>(icon)};
+    const Message shown{"Player 3does\nnot <b>play</b> &amp; here", "Can not execute", static_cast<MessageIcon>(icon)};
     const auto box = windowkit::BuildMessageBox(nullptr, shown);
-    QCOMPARE(box->windowTitle(), shown.title);
-    QCOMPARE(box->text(), shown.text);
+    QCOMPARE(box->windowTitle(), QString::fromStdString(shown.title));
+    QCOMPARE(box->text(), QString::fromStdString(shown.text));
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QCOMPARE(int(box->icon()), expectedIcon);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -143,18 +143,18 @@ class WindowkitTest : public QObject {
   }
 
   void recorder_takesBoxesInsteadOfShowingThem() {
-    std::vector<ShownBox> seen;
+    std::vector<Message> seen;
     windowkit::MessageBoxRecorder outer;
     {
       windowkit::MessageBoxRecorder inner;
-      inner.onShown = [&](const ShownBox& box) { seen.push_back(box); };
-      windowkit::ShowMessageBox(nullptr, {"T", "a\nb", MessageIcon::Exclamation});
-      QCOMPARE(inner.Boxes(), (std::vector<ShownBox>{{"T", "a\nb", MessageIcon::Exclamation}}));
+      inner.onShown = [&](const Message& box) { seen.push_back(box); };
+      windowkit::ShowMessageBox(nullptr, {"a\nb", "T", MessageIcon::Exclamation});
+      QCOMPARE(inner.Boxes(), (std::vector<Message>{{"a\nb", "T", MessageIcon::Exclamation}}));
       QCOMPARE(seen, inner.Boxes());
     }
     // The outer recorder takes over again once the inner one is gone.
-    windowkit::ShowMessageBox(nullptr, {"U", "c", MessageIcon::Information});
-    QCOMPARE(outer.Boxes(), (std::vector<ShownBox>{{"U", "c", MessageIcon::Information}}));
+    windowkit::ShowMessageBox(nullptr, {"c", "U", MessageIcon::Information});
+    QCOMPARE(outer.Boxes(), (std::vector<Message>{{"c", "U", MessageIcon::Information}}));
   }
 
   void windowIcon_drawsFrameBackgroundAndLetter_data() {

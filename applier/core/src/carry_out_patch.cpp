@@ -69,10 +69,9 @@ struct RecordWrite {
 
 class PatchRun {
  public:
-  PatchRun(RunFiles files, const ShowMessage& showMessage, const PatchRunOptions& options)
-      : files_(std::move(files)), showMessage_(showMessage), options_(options) {}
+  PatchRun(RunFiles files, const PatchRunOptions& options) : files_(std::move(files)), options_(options) {}
 
-  PatchOutcome Run() {
+  PatchRunResult Run() {
     const std::int64_t total = files_.patchLength / gamedata::kPatchEntrySize;
     std::int64_t position = 0;
     std::int64_t handled = 0;
@@ -81,8 +80,7 @@ class PatchRun {
       auto entry = gamedata::ReadPatchEntry(*files_.patch, position);
       if (!entry) return Stop(entry.error(), number, total);
       if (entry->Header.Version != gamedata::kPatchVersion) {
-        Show(VersionMessage(handled));
-        Report(number, *entry, EntryFate::VersionRejected);
+        Report(number, *entry, EntryFate::VersionRejected, VersionMessage(handled));
         return Finish(PatchOutcome::VersionRejected, total);
       }
       if (auto done = CarryOutEntry(number, *entry); !done) return Stop(done.error(), number, total);
@@ -92,11 +90,9 @@ class PatchRun {
   }
 
  private:
-  void Show(const Message& message) { ShowTo(showMessage_, message); }
-
   // Slots are reported for a moved entry only.
-  void Report(std::int64_t number, const gamedata::PatchEntry& entry, EntryFate fate, int oldSlot = -1,
-              int newSlot = -1) {
+  void Report(std::int64_t number, const gamedata::PatchEntry& entry, EntryFate fate,
+              std::optional<gamedata::Message> message, int oldSlot = -1, int newSlot = -1) {
     if (!options_.onEntry) return;
     const bool moved = fate == EntryFate::Moved;
     options_.onEntry(EntryReport{.number = number,
@@ -104,11 +100,12 @@ class PatchRun {
                                  .recordStaffId = entry.Record.StaffId,
                                  .fate = fate,
                                  .oldSlot = moved ? oldSlot : -1,
-                                 .newSlot = moved ? newSlot : -1});
+                                 .newSlot = moved ? newSlot : -1,
+                                 .message = std::move(message)});
   }
 
   // An index that names no whole record of its file; nothing is read for it.
-  std::optional<Message> IndexOutside(std::int64_t number, const gamedata::PatchHeader& header) const {
+  std::optional<gamedata::Message> IndexOutside(std::int64_t number, const gamedata::PatchHeader& header) const {
     if (header.OldClub >= files_.clubCount) {
       return IndexOutsideMessage(number, IndexRole::OldClub, header.OldClub, files_.clubCount);
     }
@@ -127,8 +124,7 @@ class PatchRun {
   Status CarryOutEntry(std::int64_t number, const gamedata::PatchEntry& entry) {
     const gamedata::PatchHeader& header = entry.Header;
     if (auto outside = IndexOutside(number, header)) {
-      Show(*outside);
-      Report(number, entry, EntryFate::IndexOutside);
+      Report(number, entry, EntryFate::IndexOutside, std::move(outside));
       return filekit::Ok();
     }
     EntryRecords records;
@@ -149,10 +145,11 @@ class PatchRun {
     records.foundStaffId = found->StaffId;
 
     const EntryPlan plan = PlanEntry(entry, records);
+    std::optional<gamedata::Message> message;
     switch (plan.fate) {
-      case EntryFate::NotInOldSquad: Show(NotInSquadMessage(header.StaffIndex)); break;
-      case EntryFate::SquadFull: Show(SquadFullMessage(header.StaffIndex)); break;
-      case EntryFate::StaffIdMismatch: Show(StaffIdMismatchMessage()); break;
+      case EntryFate::NotInOldSquad: message = NotInSquadMessage(header.StaffIndex); break;
+      case EntryFate::SquadFull: message = SquadFullMessage(header.StaffIndex); break;
+      case EntryFate::StaffIdMismatch: message = StaffIdMismatchMessage(); break;
       case EntryFate::Moved: {
         if (auto written = WriteEntry(entry, records, *found, plan); !written) return written;
         ++carriedOut_;
@@ -160,7 +157,7 @@ class PatchRun {
       }
       default: break;  // already listed: passed over without a message
     }
-    Report(number, entry, plan.fate, plan.oldSlot, plan.newSlot);
+    Report(number, entry, plan.fate, std::move(message), plan.oldSlot, plan.newSlot);
     return filekit::Ok();
   }
 
@@ -197,23 +194,21 @@ class PatchRun {
     return files_.staff->Flush();
   }
 
-  PatchOutcome Finish(PatchOutcome outcome, std::int64_t total) {
+  PatchRunResult Finish(PatchOutcome outcome, std::int64_t total) {
     if (auto flushed = FlushGameFiles(); !flushed) {
-      Show(NotSavedMessage(flushed.error(), carriedOut_, total));
-      return PatchOutcome::StoppedByFile;
+      return {PatchOutcome::StoppedByFile, NotSavedMessage(flushed.error(), carriedOut_, total)};
     }
-    return outcome;
+    return {outcome, std::nullopt};
   }
 
-  PatchOutcome Stop(const FileError& error, std::int64_t number, std::int64_t total) {
-    Show(StoppedMessage(error, number, total, carriedOut_, undoError_));
+  PatchRunResult Stop(const FileError& error, std::int64_t number, std::int64_t total) {
+    PatchRunResult stopped{PatchOutcome::StoppedByFile, StoppedMessage(error, number, total, carriedOut_, undoError_)};
     // What was written stays; push it to disk as far as the files still allow.
     (void)FlushGameFiles();
-    return PatchOutcome::StoppedByFile;
+    return stopped;
   }
 
   RunFiles files_;
-  const ShowMessage& showMessage_;
   const PatchRunOptions& options_;
   std::int64_t carriedOut_ = 0;
   std::string undoError_;
@@ -221,19 +216,17 @@ class PatchRun {
 
 }  // namespace
 
-PatchOutcome CarryOutPatch(const std::string& folder, const std::string& patchName, const ShowMessage& showMessage,
-                           const PatchRunOptions& options) {
-  return CarryOutPatchFile(gamedata::JoinPath(folder, patchName), folder, showMessage, options);
+PatchRunResult CarryOutPatch(const std::string& folder, const std::string& patchName, const PatchRunOptions& options) {
+  return CarryOutPatchFile(gamedata::JoinPath(folder, patchName), folder, options);
 }
 
-PatchOutcome CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
-                               const ShowMessage& showMessage, const PatchRunOptions& options) {
+PatchRunResult CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
+                                 const PatchRunOptions& options) {
   auto files = OpenRunFiles(options.files, patchPath, gameFolder);
   if (!files) {
-    ShowTo(showMessage, NotStartedMessage(files.error()));
-    return PatchOutcome::NotStarted;
+    return {PatchOutcome::NotStarted, NotStartedMessage(files.error())};
   }
-  return PatchRun(std::move(*files), showMessage, options).Run();
+  return PatchRun(std::move(*files), options).Run();
 }
 
 }  // namespace applier

@@ -8,19 +8,19 @@ bool HoldsGame(const std::string& folder, filekit::FileSystem& files) {
   return files.IsFolder(gamedata::JoinPath(folder, gamedata::kDataFolder));
 }
 
-Message NoGameMessage(const std::string& folder) {
+gamedata::Message NoGameMessage(const std::string& folder) {
   return {folder + " holds no data folder.\nChoose the game's folder, the one that holds data.", "No Game Found",
-          MessageIcon::Exclamation};
+          gamedata::MessageIcon::Exclamation};
 }
 
 std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
-                                            const ShowMessage& showMessage, filekit::FileSystem& files) {
+                                            const gamedata::ShowMessage& showMessage, filekit::FileSystem& files) {
   std::string folder = askFirstFrom;
   for (;;) {
     folder = choose(folder);
     if (folder.empty()) return std::nullopt;
     if (HoldsGame(folder, files)) return folder;
-    ShowTo(showMessage, NoGameMessage(folder));
+    showMessage(NoGameMessage(folder));
   }
 }
 

@@ -17,9 +17,13 @@ void PatchChoice::Select(std::string patchName) {
   canApply_ = true;
 }
 
-bool PatchChoice::Apply(const ShowMessage& showMessage) const {
+bool PatchChoice::Apply(const gamedata::ShowMessage& showMessage) const {
   if (!canApply_) return false;
-  return CarryOutPatch(folder_, chosen_, showMessage) == PatchOutcome::VersionRejected;
+  const PatchRunResult run = CarryOutPatch(folder_, chosen_, {.onEntry = [&](const EntryReport& report) {
+                                             if (report.message) showMessage(*report.message);
+                                           }});
+  if (run.message) showMessage(*run.message);
+  return run.outcome == PatchOutcome::VersionRejected;
 }
 
 }  // namespace applier

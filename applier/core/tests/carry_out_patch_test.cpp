@@ -8,8 +8,8 @@ namespace appliertest {
 namespace {
 
 using applier::EntryFate;
-using applier::Message;
 using applier::PatchOutcome;
+using gamedata::Message;
 using testsupport::TempFolder;
 
 constexpr std::size_t kSquadBytesBegin = gamedata::club_layout::SquadSlotOffset(0);
@@ -33,7 +33,7 @@ struct Case {
   std::vector<std::vector<std::int32_t>> squads;
   std::vector<PatchEntry> entries;
   PatchOutcome outcome;
-  std::vector<Message> messages;
+  std::vector<gamedata::Message> messages;
   std::vector<EntryFate> fates;
   std::vector<std::vector<std::int32_t>> squadsAfter;  // slots 0 to 50, padded with -1
   std::vector<std::size_t> recordsWritten;             // entries whose record staff.dat must now hold
@@ -285,7 +285,7 @@ TEST(CarryOutPatch, ApplyingTheSamePatchTwice) {
 
   const RunResult second = Apply(folder.Path(), "Patch.rsp");
   EXPECT_EQ(second.outcome, PatchOutcome::Completed);
-  EXPECT_EQ(second.messages, std::vector<Message>{applier::NotInSquadMessage(1)});
+  EXPECT_EQ(second.messages, std::vector<gamedata::Message>{applier::NotInSquadMessage(1)});
   ASSERT_EQ(second.reports.size(), 2u);
   EXPECT_EQ(second.reports[1].fate, EntryFate::AlreadyListed);
   EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), afterFirst);

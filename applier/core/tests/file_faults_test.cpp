@@ -42,14 +42,14 @@ Reference RunReference() {
   FaultyFileSystem files(filekit::DiskFileSystem());
   Reference reference{{ReadState(folder)}, {0}, {0}, {0}};
   const auto outcome = applier::CarryOutPatch(
-      folder.Path(), "Patch.rsp", [](auto&&...) {},
+      folder.Path(), "Patch.rsp",
       {.files = files, .onEntry = [&](const applier::EntryReport& report) {
          reference.states.push_back(ReadState(folder));
          reference.reads.push_back(files.Reads());
          reference.writes.push_back(files.Writes());
          reference.carriedOut.push_back(reference.carriedOut.back() + (report.fate == applier::EntryFate::Moved));
        }});
-  EXPECT_EQ(outcome, PatchOutcome::Completed);
+  EXPECT_EQ(outcome.outcome, PatchOutcome::Completed);
   EXPECT_EQ(reference.states.size(), kEntries.size() + 1);
   return reference;
 }
@@ -79,7 +79,7 @@ void ExpectStoppedAt(const RunResult& run, std::size_t entry, int carriedOut) {
   ASSERT_FALSE(run.messages.empty());
   const auto& message = run.messages.back();
   EXPECT_EQ(message.title, "Patch stopped");
-  EXPECT_EQ(message.icon, applier::MessageIcon::Exclamation);
+  EXPECT_EQ(message.icon, gamedata::MessageIcon::Exclamation);
   EXPECT_NE(message.text.find("(injected)\nThe patch stopped at entry " + std::to_string(entry) +
                               " of 5.\n"
                               "Entries carried out before it: " +

@@ -35,13 +35,13 @@ testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& sq
 
 RunResult Apply(const std::string& folder, const std::string& name, filekit::FileSystem& files) {
   RunResult result;
-  const applier::ShowMessage record = [&](const std::string& text, const std::string& title,
-                                          applier::MessageIcon icon) {
-    result.messages.push_back({text, title, icon});
-  };
-  result.outcome = applier::CarryOutPatch(
-      folder, name, record,
-      {.files = files, .onEntry = [&](const applier::EntryReport& report) { result.reports.push_back(report); }});
+  const auto run =
+      applier::CarryOutPatch(folder, name, {.files = files, .onEntry = [&](const applier::EntryReport& report) {
+                                              if (report.message) result.messages.push_back(*report.message);
+                                              result.reports.push_back(report);
+                                            }});
+  if (run.message) result.messages.push_back(*run.message);
+  result.outcome = run.outcome;
   return result;
 }
 

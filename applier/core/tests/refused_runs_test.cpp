@@ -16,7 +16,7 @@ using testsupport::TempFolder;
 struct OutsideCase {
   const char* name;
   PatchEntry entry;
-  applier::Message message;
+  gamedata::Message message;
 };
 
 // Two whole clubs (club.dat ends in a torn tail) and eleven staff records
@@ -43,7 +43,7 @@ TEST(IndexesOutsideTheFiles, RefusedByNameAndIndexWithNothingReadOrWritten) {
     const RunResult run = Apply(folder.Path(), "Patch.rsp");
 
     EXPECT_EQ(run.outcome, PatchOutcome::Completed);
-    EXPECT_EQ(run.messages, std::vector<applier::Message>{c.message});
+    EXPECT_EQ(run.messages, std::vector<gamedata::Message>{c.message});
     ASSERT_EQ(run.reports.size(), 2u);
     EXPECT_EQ(run.reports[0].fate, EntryFate::IndexOutside);
     EXPECT_EQ(run.reports[1].fate, EntryFate::Moved) << "the next entry follows";
@@ -105,7 +105,7 @@ TEST(RunsThatCannotStart, OneMessageNamingTheFileAndNothingChangedOrCreated) {
     EXPECT_EQ(run.outcome, PatchOutcome::NotStarted);
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0].title, "Patch not applied");
-    EXPECT_EQ(run.messages[0].icon, applier::MessageIcon::Exclamation);
+    EXPECT_EQ(run.messages[0].icon, gamedata::MessageIcon::Exclamation);
     const std::string expectedStart = folder.File(c.namedPath) + ": " + c.problem;
     EXPECT_EQ(run.messages[0].text.substr(0, expectedStart.size()), expectedStart) << run.messages[0].text;
     EXPECT_TRUE(run.messages[0].text.ends_with("\nThe patch was not applied; nothing was changed."));

@@ -18,9 +18,9 @@
 
 using appliertest::Entry;
 using applierwin32::Control;
+using gamedata::Message;
 using gamedata::PatchEntry;
 using testsupport::Bytes;
-using win32kit::ShownBox;
 using Rows = std::vector<std::wstring>;
 using Squads = std::vector<std::vector<std::int32_t>>;
 
@@ -45,8 +45,6 @@ class ProgramFolder {
  private:
   testsupport::TempFolder temp_;
 };
-
-ShownBox Box(const applier::Message& message) { return {message.text, message.title, message.icon}; }
 
 // Form1 made and shown on a folder; its boxes are recorded, its ending counted
 // and its folder dialogs answered from `folderAnswers`.
@@ -149,7 +147,7 @@ TEST_F(Form1Win32Test, ListSelectApply_leavesTheGameAsCarryOutPatchDoes) {
 
   // Again: the same patch, the same choice; player 1 has left club 0 already.
   window.Apply();
-  EXPECT_EQ(window.boxes.Boxes(), std::vector<ShownBox>{Box(applier::NotInSquadMessage(1))});
+  EXPECT_EQ(window.boxes.Boxes(), std::vector<Message>{applier::NotInSquadMessage(1)});
   EXPECT_EQ(folder.Clubs(), same.Clubs());
   EXPECT_TRUE(window.CanApply());
   EXPECT_EQ(window.ends, 0);
@@ -161,9 +159,9 @@ TEST_F(Form1Win32Test, PatchOfAnotherVersion_isReported_andEndsTheProgram) {
   OpenWindow window(folder.Path());
   window.Select(L"Patch.rsp");
   std::vector<bool> shownBeforeEnd;
-  window.boxes.onShown = [&](const ShownBox&) { shownBeforeEnd.push_back(window.ends == 0); };
+  window.boxes.onShown = [&](const Message&) { shownBeforeEnd.push_back(window.ends == 0); };
   window.Apply();
-  EXPECT_EQ(window.boxes.Boxes(), std::vector<ShownBox>{Box(applier::VersionMessage(1))});
+  EXPECT_EQ(window.boxes.Boxes(), std::vector<Message>{applier::VersionMessage(1)});
   EXPECT_EQ(shownBeforeEnd, std::vector<bool>{true});
   EXPECT_EQ(window.ends, 1);
   EXPECT_EQ(window.form.Handle(), nullptr);  // the window closed with it
@@ -190,7 +188,7 @@ TEST_F(Form1Win32Test, GameNotBesideTheProgram_askedForItsFolder) {
 
     OpenWindow window(program.Path(), answers);
     EXPECT_EQ(window.dialogs.asked, (std::vector<std::string>{win32kit::ProfileFolder(), other.Path()}));
-    EXPECT_EQ(window.boxes.Boxes(), std::vector<ShownBox>{Box(applier::NoGameMessage(other.Path()))});
+    EXPECT_EQ(window.boxes.Boxes(), std::vector<Message>{applier::NoGameMessage(other.Path())});
     EXPECT_EQ(window.ends, chosen ? 0 : 1);
     if (chosen) {
       EXPECT_EQ(window.FileRows(), Rows{L"Patch.rsp"});

@@ -73,9 +73,7 @@ void Form1::AskForGameFolder() {
       [this](const std::string& from) {
         return windowkit::FileSystemName(chooseGameFolder_(this, windowkit::FromFileSystemName(from)));
       },
-      [this](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-        ShowMessage(text, title, icon);
-      });
+      [this](const gamedata::Message& message) { windowkit::ShowMessageBox(this, message); });
   if (folder) {
     ShowPatchFolder(windowkit::FromFileSystemName(*folder));
   } else {
@@ -96,14 +94,9 @@ void Form1::FileBox_Click(const QString& name) {
 void Form1::cmdApply_Click() {
   // The whole run happens here: no events are taken but those of its message
   // boxes, and the mouse pointer stays as it is.
-  const bool ends = choice_.Apply([this](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-    ShowMessage(text, title, icon);
-  });
+  const bool ends =
+      choice_.Apply([this](const gamedata::Message& message) { windowkit::ShowMessageBox(this, message); });
   if (ends) endProgram_();
-}
-
-void Form1::ShowMessage(const std::string& text, const std::string& title, applier::MessageIcon icon) {
-  windowkit::ShowMessageBox(this, {QString::fromStdString(title), QString::fromStdString(text), icon});
 }
 
 }  // namespace applierwindow

@@ -18,10 +18,10 @@
 
 using appliertest::Entry;
 using appliertest::PatchRecord;
+using gamedata::Message;
 using gamedata::MessageIcon;
 using gamedata::PatchEntry;
 using testsupport::Bytes;
-using windowkit::ShownBox;
 using Squads = std::vector<std::vector<std::int32_t>>;
 
 namespace {
@@ -103,19 +103,15 @@ class OpenWindow {
 
 // The box that shows a patch run's message; the texts themselves are checked
 // to the byte with the messages.
-ShownBox Box(const applier::Message& message) {
-  return {QString::fromStdString(message.title), QString::fromStdString(message.text), message.icon};
-}
+Message NotInSquadBox(int staffIndex) { return applier::NotInSquadMessage(staffIndex); }
 
-ShownBox NotInSquadBox(int staffIndex) { return Box(applier::NotInSquadMessage(staffIndex)); }
-
-ShownBox VersionBox(int applied) { return Box(applier::VersionMessage(applied)); }
+Message VersionBox(int applied) { return applier::VersionMessage(applied); }
 
 struct MessageCase {
   const char* name;
   Squads squads;
   std::vector<PatchEntry> entries;
-  std::vector<ShownBox> boxes;
+  std::vector<Message> boxes;
   bool ends;
 };
 
@@ -126,9 +122,9 @@ const std::vector<MessageCase>& MessageCases() {
       {"new squad full",
        {{1}, std::vector<std::int32_t>(51, 9)},
        {Entry(1, 0, 1)},
-       {Box(applier::SquadFullMessage(1))},
+       {applier::SquadFullMessage(1)},
        false},
-      {"staff ids differ", kSquads, {WithRecordId(Entry(1, 0, 1), 7)}, {Box(applier::StaffIdMismatchMessage())}, false},
+      {"staff ids differ", kSquads, {WithRecordId(Entry(1, 0, 1), 7)}, {applier::StaffIdMismatchMessage()}, false},
       {"version 0 first: ends", kSquads, {Entry(1, 0, 1, 0)}, {VersionBox(0)}, true},
       {"version 2 after one entry: ends",
        kSquads,
@@ -246,7 +242,7 @@ class Form1Test : public QObject {
     folder.Patch("Later.rsp", {Entry(3, 0, 1)});
     window.Apply();
     // Player 1 has left club 0 already; player 6 already plays for club 2.
-    QCOMPARE(window.boxes.Boxes(), std::vector<ShownBox>{NotInSquadBox(1)});
+    QCOMPARE(window.boxes.Boxes(), std::vector<Message>{NotInSquadBox(1)});
     QCOMPARE(folder.Clubs(), clubsAfterFirst);
     QCOMPARE(folder.Staff(), staffAfterFirst);
     QCOMPARE(window.Rows(), QStringList{"P.rsp"});
@@ -272,7 +268,7 @@ class Form1Test : public QObject {
     // Each box comes while the run is on: before the program ends, with the
     // mouse pointer as it was.
     std::vector<bool> shownBeforeEnd, pointerUnchanged;
-    window.boxes.onShown = [&](const ShownBox&) {
+    window.boxes.onShown = [&](const Message&) {
       shownBeforeEnd.push_back(window.ends == 0);
       pointerUnchanged.push_back(QApplication::overrideCursor() == nullptr &&
                                  window.form.cursor().shape() == Qt::ArrowCursor);
@@ -291,19 +287,17 @@ class Form1Test : public QObject {
     folder.Patch("P.rsp", {Entry(1, 0, 1)});
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
-    std::vector<applier::Message> expected;
-    applier::CarryOutPatch(folder.Path(), "P.rsp",
-                           [&](const std::string& text, const std::string& title, applier::MessageIcon icon) {
-                             expected.push_back({text, title, icon});
-                           });
+    std::vector<gamedata::Message> expected;
+    const auto run = applier::CarryOutPatch(folder.Path(), "P.rsp");
+    if (run.message) expected.push_back(*run.message);
     QCOMPARE(expected.size(), std::size_t{1});
 
     OpenWindow window(folder.Path());
     window.Select("P.rsp");
     window.Apply();
-    const ShownBox shownBox{"Patch not applied", QString::fromStdString(expected[0].text), MessageIcon::Exclamation};
-    QCOMPARE(window.boxes.Boxes(), std::vector<ShownBox>{shownBox});
-    QVERIFY(shownBox.text.contains(QString::fromStdString(folder.Path())));
+    const Message shownBox{expected[0].text, "Patch not applied", MessageIcon::Exclamation};
+    QCOMPARE(window.boxes.Boxes(), std::vector<Message>{shownBox});
+    QVERIFY(shownBox.text.find(folder.Path()) != std::string::npos);
     QCOMPARE(window.ends, 0);
     QVERIFY(window.form.isVisible());
     QVERIFY(window.apply->isEnabled());
@@ -339,12 +333,11 @@ class Form1Test : public QObject {
     // The first dialog starts in the home folder, each later one where the
     // last one ended; a folder without the game is said so before the next.
     QStringList asked{QDir::homePath()};
-    std::vector<ShownBox> boxes;
+    std::vector<Message> boxes;
     for (const QString& answer : answers) {
       if (answer == "game") break;
       asked.append(Path(answer));
-      const applier::Message noGame = applier::NoGameMessage(other.Path());
-      boxes.push_back({QString::fromStdString(noGame.title), QString::fromStdString(noGame.text), noGame.icon});
+      boxes.push_back(applier::NoGameMessage(other.Path()));
     }
     QCOMPARE(window.dialogs.asked, asked);
     QCOMPARE(window.boxes.Boxes(), boxes);

@@ -19,7 +19,7 @@ std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText, std
   const auto first = static_cast<std::int32_t>(
       std::min<std::int64_t>(selectedRow && *selectedRow >= 0 ? *selectedRow + 1LL : 0, db_.ClubRowCount()));
   if (const auto row = NextMatchingClubRow(db_, searchText, first)) return row;
-  window_.ShowMessage(kNotFoundText, kNotFoundTitle, MessageIcon::Information);
+  window_.ShowMessage({std::string(kNotFoundText), std::string(kNotFoundTitle), gamedata::MessageIcon::Information});
   return std::nullopt;
 }
 
@@ -34,7 +34,7 @@ ListModeChange Maker::SetListMode(bool displaySquadOn, std::string_view caption0
 CommandResult Maker::ShowSquad(std::optional<std::int32_t> clubRow) {
   if (!CanStart()) return CommandResult::Refused;
   if (!clubRow || *clubRow < 0 || *clubRow >= db_.ClubRowCount()) {
-    window_.ShowMessage("Select a club in the club list first.", "Display Squad", MessageIcon::Exclamation);
+    window_.ShowMessage({"Select a club in the club list first.", "Display Squad", gamedata::MessageIcon::Exclamation});
     return CommandResult::Failed;
   }
   BusyScope busy(busy_);

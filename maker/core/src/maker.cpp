@@ -28,7 +28,8 @@ CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   if (!loaded) {
     // Nothing of a failed load stays, the club rows already added included.
     window_.ClearClubRows();
-    window_.ShowMessage(LoadFailedText(gameFolder, loaded.error()), kLoadFailedTitle, MessageIcon::Exclamation);
+    window_.ShowMessage({LoadFailedText(gameFolder, loaded.error()), std::string(kLoadFailedTitle),
+                         gamedata::MessageIcon::Exclamation});
     return CommandResult::Failed;
   }
   window_.SetStatusColour(StatusColour::Blue);

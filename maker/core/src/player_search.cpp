@@ -8,9 +8,9 @@ CommandResult Maker::SearchPlayers(std::string_view hitLimitText) {
   if (!CanStart()) return CommandResult::Refused;
   const auto limit = ParseHitLimit(hitLimitText);
   if (!limit) {
-    window_.ShowMessage("The number of hits must be a whole number from 1 to " + std::to_string(kMaxHitLimit) +
-                            ".\n\"" + std::string(hitLimitText) + "\" is not.",
-                        "Max # of hits", MessageIcon::Exclamation);
+    window_.ShowMessage({"The number of hits must be a whole number from 1 to " + std::to_string(kMaxHitLimit) +
+                             ".\n\"" + std::string(hitLimitText) + "\" is not.",
+                         "Max # of hits", gamedata::MessageIcon::Exclamation});
     return CommandResult::Failed;
   }
   BusyScope busy(busy_);

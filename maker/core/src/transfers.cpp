@@ -13,7 +13,7 @@ constexpr std::string_view kTransferTitle = "Transfer";
 CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
   if (!CanStart()) return CommandResult::Refused;
   auto refuse = [this](std::string_view text) {
-    window_.ShowMessage(text, kTransferTitle, MessageIcon::Exclamation);
+    window_.ShowMessage({std::string(text), std::string(kTransferTitle), gamedata::MessageIcon::Exclamation});
     return CommandResult::Failed;
   };
   if (!foundRow || *foundRow < 0 || *foundRow >= foundCount_) {
@@ -37,7 +37,8 @@ CommandResult Maker::WritePatchFile(const std::string& folder, const std::string
   const auto problem = fileName.empty() ? std::optional<std::string>("the file has no name; type one such as Patch.rsp")
                                         : WritePatch(files_, gameFolder_, path, transfers_.Entries(), db_);
   if (problem) {
-    window_.ShowMessage(PatchNotWrittenText(path, *problem), kPatchNotWrittenTitle, MessageIcon::Exclamation);
+    window_.ShowMessage(
+        {PatchNotWrittenText(path, *problem), std::string(kPatchNotWrittenTitle), gamedata::MessageIcon::Exclamation});
     return CommandResult::Failed;
   }
   return CommandResult::Done;

@@ -44,7 +44,7 @@ TEST(ClubSearch, FindsTheNextMatchBelowTheSelectionIgnoringCase) {
       ASSERT_EQ(game.window.messages.size(), 1u);
       EXPECT_EQ(game.window.messages[0].text, "No more teams that\nmatch the query could\nbe found.");
       EXPECT_EQ(game.window.messages[0].title, "Not Found");
-      EXPECT_EQ(game.window.messages[0].icon, maker::MessageIcon::Information);
+      EXPECT_EQ(game.window.messages[0].icon, gamedata::MessageIcon::Information);
     }
   }
 }

@@ -239,9 +239,9 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
     EXPECT_FALSE(maker.Loaded());
     ASSERT_EQ(window.messages.size(), 1u);
     const auto& message = window.messages[0];
-    EXPECT_EQ(message.icon, maker::MessageIcon::Exclamation);
+    EXPECT_EQ(message.icon, gamedata::MessageIcon::Exclamation);
     // No club row of the failed load is left, already while the message is up.
-    EXPECT_EQ(message.clubRowsMeanwhile, 0u);
+    EXPECT_EQ(window.clubRowsAtMessage[0], 0u);
     EXPECT_TRUE(window.clubRows.empty());
     EXPECT_NE(message.text.find(folder.File(fault.path) + ": "), std::string::npos) << message.text;
     EXPECT_NE(message.text.find(fault.problem), std::string::npos) << message.text;

@@ -213,7 +213,7 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     EXPECT_EQ(maker.WritePatchFile(patchFolder, fault.name), CommandResult::Failed);
     ASSERT_EQ(window.messages.size(), 1u);
     const auto& message = window.messages[0];
-    EXPECT_EQ(message.icon, maker::MessageIcon::Exclamation);
+    EXPECT_EQ(message.icon, gamedata::MessageIcon::Exclamation);
     EXPECT_NE(message.text.find(gamedata::JoinPath(patchFolder, fault.name)), std::string::npos) << message.text;
     EXPECT_NE(message.text.find(fault.reason), std::string::npos) << message.text;
     // The old patch is whole and no half-written file is left behind.

@@ -98,9 +98,7 @@ void FrmMain::KeepCriterion(Control box) {
   }
 }
 
-void FrmMain::ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) {
-  win32kit::ShowMessageBox(Handle(), {std::string(text), std::string(title), icon});
-}
+void FrmMain::ShowMessage(const gamedata::Message& message) { win32kit::ShowMessageBox(Handle(), message); }
 
 LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

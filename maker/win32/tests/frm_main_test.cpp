@@ -18,10 +18,10 @@
 #include "win32kit/text.h"
 #include "win32kittest/driving.h"
 
+using gamedata::Message;
 using gamedata::MessageIcon;
 using makerwin32::Control;
 using testsupport::Bytes;
-using win32kit::ShownBox;
 using win32kittest::Click;
 using win32kittest::PumpUntil;
 using win32kittest::Type;
@@ -192,7 +192,7 @@ TEST_F(FrmMainWin32Test, TheRoad_load_clubSearch_squad_playerSearch_transfer_mak
   window.Click(Control::cmdSearchClub);
   ASSERT_EQ(window.boxes.Boxes().size(), 1u);
   EXPECT_EQ(window.boxes.Boxes()[0],
-            (ShownBox{"No more teams that\nmatch the query could\nbe found.", "Not Found", MessageIcon::Information}));
+            (Message{"No more teams that\nmatch the query could\nbe found.", "Not Found", MessageIcon::Information}));
   window.Type(Control::txtClubSearch, L"town");
   EXPECT_EQ(window.Text(Control::cmdSearchClub), L"Search");
 
@@ -267,7 +267,7 @@ TEST_F(FrmMainWin32Test, RefusedInputs_sayWhy_andChangeNothing) {
   WriteGame();
   OpenWindow window(folder_.Path());
   window.Show();
-  const auto lastBox = [&] { return window.boxes.Boxes().empty() ? ShownBox{} : window.boxes.Boxes().back(); };
+  const auto lastBox = [&] { return window.boxes.Boxes().empty() ? Message{} : window.boxes.Boxes().back(); };
 
   // Before a club row is picked, cmdTeams cannot be pressed.
   EXPECT_FALSE(IsWindowEnabled(window.Item(Control::cmdTeams)));
@@ -281,7 +281,7 @@ TEST_F(FrmMainWin32Test, RefusedInputs_sayWhy_andChangeNothing) {
   window.Click(Control::optTeams_1);
   window.PickRow(Control::lstTeams, 1);
   window.Click(Control::cmdTeams);
-  EXPECT_EQ(lastBox(), (ShownBox{"Select a player in the list of hits first.", "Transfer", MessageIcon::Exclamation}));
+  EXPECT_EQ(lastBox(), (Message{"Select a player in the list of hits first.", "Transfer", MessageIcon::Exclamation}));
   EXPECT_EQ(window.Text(Control::lblTransfers), L"0 transfers");
 
   // Make Patch into a file without a name writes nothing.

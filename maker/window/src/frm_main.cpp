@@ -224,8 +224,6 @@ maker::SearchCriteria FrmMain::ReadSearchCriteria() {
           GameBytes(txtSearchClub->text())};
 }
 
-void FrmMain::ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) {
-  windowkit::ShowMessageBox(this, {QString::fromUtf8(title), QString::fromUtf8(text), icon});
-}
+void FrmMain::ShowMessage(const gamedata::Message& message) { windowkit::ShowMessageBox(this, message); }
 
 }  // namespace makerwindow

@@ -21,15 +21,15 @@
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
 
+using gamedata::Message;
 using gamedata::MessageIcon;
 using testsupport::Bytes;
-using windowkit::ShownBox;
 
 namespace {
 
 const QStringList kClubRows{"Northam Rovers", "Eastwick Town", "Wéstby United", "Southgate Town", "Norbury Athletic"};
 
-const ShownBox kNotFound{"Not Found", "No more teams that\nmatch the query could\nbe found.", MessageIcon::Information};
+const Message kNotFound{"No more teams that\nmatch the query could\nbe found.", "Not Found", MessageIcon::Information};
 
 // A folder with the game in it (or not), and the folder's patch files.
 class GameFolder {
@@ -324,7 +324,7 @@ class FrmMainTest : public QObject {
       window.Click("cmdSearchClub");
       QCOMPARE(window.Text("cmdSearchClub"), QString("Search Next"));
       if (expected < 0) {
-        QCOMPARE(window.boxes.Boxes(), std::vector<ShownBox>{kNotFound});
+        QCOMPARE(window.boxes.Boxes(), std::vector<Message>{kNotFound});
       } else {
         QVERIFY(window.boxes.Boxes().empty());
         selected = expected;
@@ -558,9 +558,9 @@ class FrmMainTest : public QObject {
 
     QCOMPARE(window.dialogs.asked, QStringList{QDir::homePath()});
     QCOMPARE(window.boxes.Boxes().size(), std::size_t{1});
-    const ShownBox& box = window.boxes.Boxes().front();
+    const Message& box = window.boxes.Boxes().front();
     QCOMPARE(box.icon, MessageIcon::Exclamation);
-    QVERIFY2(box.text.contains(program.QPath() + "/data"), qPrintable(box.text));
+    QVERIFY2(QString::fromStdString(box.text).contains(program.QPath() + "/data"), box.text.c_str());
     QCOMPARE(window.ends, choose ? 0 : 1);
     QCOMPARE(window.Rows("lstTeams"), choose ? kClubRows : QStringList{});
     QCOMPARE(window.Text("lblStatus"), choose ? QString("READY") : QString(""));

@@ -18,9 +18,9 @@ std::string NamesPart(const gamedata::PatchHeader& header, const std::string& pl
 
 // What a dry run found for one entry, and the message it showed (if any): its
 // title in quotes, then its text's lines indented. Ends in a line feed.
-std::string CheckLines(const applier::EntryReport& report, const applier::Message* message);
+std::string CheckLines(const applier::EntryReport& report);
 
 // A message as standard error gets it: the title, a line feed, the text.
-std::string ErrorText(const applier::Message& message);
+std::string ErrorText(const gamedata::Message& message);
 
 }  // namespace rosterpatch

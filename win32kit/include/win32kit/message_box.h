@@ -6,24 +6,15 @@
 #include <windows.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
-#include "gamedata/show_message.h"
+#include "gamedata/message.h"
 
 namespace win32kit {
 
-struct ShownBox {
-  std::string text;  // UTF-8, lines split by line feeds
-  std::string title;
-  gamedata::MessageIcon icon = gamedata::MessageIcon::Information;
-
-  bool operator==(const ShownBox&) const = default;
-};
-
 // Shows the box and returns once the user has closed it; while a
 // MessageBoxRecorder lives, the box is recorded instead of shown.
-void ShowMessageBox(HWND owner, const ShownBox& box);
+void ShowMessageBox(HWND owner, const gamedata::Message& box);
 
 // The ShowMessage that the logic takes, shown over `owner`.
 gamedata::ShowMessage MessageBoxesOver(HWND owner);
@@ -37,13 +28,13 @@ class MessageBoxRecorder {
   MessageBoxRecorder(const MessageBoxRecorder&) = delete;
   MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
 
-  const std::vector<ShownBox>& Boxes() const { return boxes_; }
+  const std::vector<gamedata::Message>& Boxes() const { return boxes_; }
 
-  std::function<void(const ShownBox&)> onShown;
+  std::function<void(const gamedata::Message&)> onShown;
 
  private:
-  friend void ShowMessageBox(HWND owner, const ShownBox& box);
-  std::vector<ShownBox> boxes_;
+  friend void ShowMessageBox(HWND owner, const gamedata::Message& box);
+  std::vector<gamedata::Message> boxes_;
   MessageBoxRecorder* outer_;
 };
 

@@ -2,32 +2,23 @@
 // The modal message box that a window lends its logic: a title, a text whose
 // line feeds break lines, an information or exclamation icon and one OK button.
 
-#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "gamedata/show_message.h"
+#include "gamedata/message.h"
 
 class QMessageBox;
 class QWidget;
 
 namespace windowkit {
 
-struct ShownBox {
-  QString title;
-  QString text;
-  gamedata::MessageIcon icon = gamedata::MessageIcon::Information;
-
-  bool operator==(const ShownBox&) const = default;
-};
-
-// The box as it will be shown: plain text (never read as markup), one OK button.
-std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const ShownBox& box);
+// The box as it will be shown (its UTF-8 texts as Qt text): plain text (never read as markup), one OK button.
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const gamedata::Message& box);
 
 // Shows the box modally and returns once the user has closed it; while a
 // MessageBoxRecorder lives, the box is recorded instead of shown.
-void ShowMessageBox(QWidget* parent, const ShownBox& box);
+void ShowMessageBox(QWidget* parent, const gamedata::Message& box);
 
 // For tests: every box shown while it lives is recorded, and handed to
 // `onShown` (if set) at the moment it would have been on screen.
@@ -38,14 +29,14 @@ class MessageBoxRecorder {
   MessageBoxRecorder(const MessageBoxRecorder&) = delete;
   MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
 
-  const std::vector<ShownBox>& Boxes() const { return boxes_; }
+  const std::vector<gamedata::Message>& Boxes() const { return boxes_; }
   void Clear() { boxes_.clear(); }
 
-  std::function<void(const ShownBox&)> onShown;
+  std::function<void(const gamedata::Message&)> onShown;
 
  private:
-  friend void ShowMessageBox(QWidget* parent, const ShownBox& box);
-  std::vector<ShownBox> boxes_;
+  friend void ShowMessageBox(QWidget* parent, const gamedata::Message& box);
+  std::vector<gamedata::Message> boxes_;
   MessageBoxRecorder* outer_;
 };
 

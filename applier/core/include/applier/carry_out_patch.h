@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "applier/entry_plan.h"
-#include "applier/show_message.h"
 #include "filekit/disk_file_system.h"
+#include "gamedata/message.h"
 #include "gamedata/patch_format.h"
 
 namespace applier {
@@ -15,7 +16,7 @@ namespace applier {
 enum class PatchOutcome {
   Completed,        // the whole patch was consumed; refused entries showed their messages
   VersionRejected,  // an entry of another version was met and reported: the program is to end
-  NotStarted,       // a missing, unwritable or damaged file was reported; nothing was changed
+  NotStarted,       // a missing, unwritable or damaged file; nothing was changed
   StoppedByFile,    // a read or write failed part-way; the message says how far the run got
 };
 
@@ -27,23 +28,34 @@ struct EntryReport {
   EntryFate fate = EntryFate::Moved;
   int oldSlot = -1;  // for a Moved entry: the slot cleared in the old club, -1 if he had none
   int newSlot = -1;  // for a Moved entry: the slot filled in the new club
+  // What the user is to be shown for this entry, when it was not carried out
+  // and says why (an entry the new club already lists passes over silently).
+  std::optional<gamedata::Message> message;
 };
 
 struct PatchRunOptions {
   // Where the files are opened: the disk, an in-memory overlay for a dry run,
   // or a test double.
   filekit::FileSystem& files = filekit::DiskFileSystem();
-  // Told about each entry once it has been handled, after its message if any.
+  // Told about each entry once it has been handled, before the next one is read.
   std::function<void(const EntryReport&)> onEntry;
+};
+
+// How the run ended, with the message of the run itself (it could not start,
+// a file stopped it, or the written records could not be saved) if any. The
+// entries' own messages came in their reports.
+struct PatchRunResult {
+  PatchOutcome outcome = PatchOutcome::Completed;
+  std::optional<gamedata::Message> message;
 };
 
 // The applier's Apply: the patch `patchName` in `folder`, on folder/data/club.dat
 // and folder/data/staff.dat.
-PatchOutcome CarryOutPatch(const std::string& folder, const std::string& patchName, const ShowMessage& showMessage,
-                           const PatchRunOptions& options = {});
+PatchRunResult CarryOutPatch(const std::string& folder, const std::string& patchName,
+                             const PatchRunOptions& options = {});
 
 // The same run for a patch file that may lie anywhere.
-PatchOutcome CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
-                               const ShowMessage& showMessage, const PatchRunOptions& options = {});
+PatchRunResult CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
+                                 const PatchRunOptions& options = {});
 
 }  // namespace applier

@@ -14,7 +14,7 @@ namespace applier {
 bool HoldsGame(const std::string& folder, filekit::FileSystem& files = filekit::DiskFileSystem());
 
 // The user chose `folder` as the game's folder, but it holds no data folder.
-Message NoGameMessage(const std::string& folder);
+gamedata::Message NoGameMessage(const std::string& folder);
 
 // Asks the user for the game's folder, starting at `from`; an empty answer
 // means the user cancelled.
@@ -24,7 +24,7 @@ using GameFolderChooser = std::function<std::string(const std::string& from)>;
 // is told why it will not do, and asked again from there) or cancels: then
 // nothing, and the program is to end.
 std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
-                                            const ShowMessage& showMessage,
+                                            const gamedata::ShowMessage& showMessage,
                                             filekit::FileSystem& files = filekit::DiskFileSystem());
 
 }  // namespace applier

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "applier/show_message.h"
+#include "gamedata/message.h"
 
 namespace applier {
 
@@ -23,7 +23,7 @@ class PatchChoice {
 
   // Carries the chosen patch out (nothing while applying is not enabled).
   // True when the program is to end now: an entry of another version was met.
-  bool Apply(const ShowMessage& showMessage) const;
+  bool Apply(const gamedata::ShowMessage& showMessage) const;
 
  private:
   std::string folder_;

@@ -39,7 +39,6 @@ class Form1 : public QWidget {
   void PlaceControls();
   void ShowPatchFolder(const QString& folder);
   void AskForGameFolder();
-  void ShowMessage(const std::string& text, const std::string& title, applier::MessageIcon icon);
 
   windowkit::FileListBox* FileBox;
   QPushButton* cmdApply;

@@ -9,13 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/show_message.h"
+#include "gamedata/message.h"
 #include "maker/player_matcher.h"
 
 namespace maker {
 
 enum class StatusColour { Red, Blue };  // RGB 255,0,0 while working; RGB 0,0,255 when done
-using gamedata::MessageIcon;
 
 class MakerWindow {
  public:
@@ -37,7 +36,7 @@ class MakerWindow {
   // each pause for events, so an edit made during a search takes effect.
   virtual SearchCriteria ReadSearchCriteria() = 0;
   // A modal box with one OK button; returns when the user has closed it.
-  virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+  virtual void ShowMessage(const gamedata::Message& message) = 0;
 };
 
 }  // namespace maker

@@ -84,7 +84,7 @@ class FrmMain : public maker::MakerWindow, private win32kit::MainWindow {
   void ClearFoundRows() override;
   void AddFoundRow(std::string_view text) override;
   maker::SearchCriteria ReadSearchCriteria() override;
-  void ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) override;
+  void ShowMessage(const gamedata::Message& message) override;
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -49,7 +49,7 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   void ClearFoundRows() override;
   void AddFoundRow(std::string_view text) override;
   maker::SearchCriteria ReadSearchCriteria() override;
-  void ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) override;
+  void ShowMessage(const gamedata::Message& message) override;
 
  protected:
   bool event(QEvent* event) override;

@@ -29,7 +29,7 @@ testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& sq
 
 struct RunResult {
   applier::PatchOutcome outcome = applier::PatchOutcome::Completed;
-  std::vector<applier::Message> messages;
+  std::vector<gamedata::Message> messages;
   std::vector<applier::EntryReport> reports;
 };
 

@@ -11,19 +11,14 @@
 
 namespace makertest {
 
-struct ShownMessage {
-  std::string text, title;
-  maker::MessageIcon icon;
-  std::size_t clubRowsMeanwhile = 0;  // rows that lstTeams held while the box was up
-};
-
 class RecordingWindow final : public maker::MakerWindow {
  public:
   // Every call in order, as short lines such as "status READY" or "events".
   std::vector<std::string> log;
   std::vector<std::string> clubRows, foundRows;
-  std::vector<ShownMessage> messages;
-  maker::SearchCriteria criteria;  // what the four boxes hold
+  std::vector<gamedata::Message> messages;
+  std::vector<std::size_t> clubRowsAtMessage;  // rows that lstTeams held while each box was up
+  maker::SearchCriteria criteria;              // what the four boxes hold
   // Runs inside each ProcessEvents: what the user does during a pause.
   std::function<void()> duringEvents;
 
@@ -42,8 +37,9 @@ class RecordingWindow final : public maker::MakerWindow {
   void ClearFoundRows() override { foundRows.clear(); }
   void AddFoundRow(std::string_view text) override { foundRows.emplace_back(text); }
   maker::SearchCriteria ReadSearchCriteria() override { return criteria; }
-  void ShowMessage(std::string_view text, std::string_view title, maker::MessageIcon icon) override {
-    messages.push_back({std::string(text), std::string(title), icon, clubRows.size()});
+  void ShowMessage(const gamedata::Message& message) override {
+    messages.push_back(message);
+    clubRowsAtMessage.push_back(clubRows.size());
   }
 };
 
