@@ -2,12 +2,12 @@
 
 include(GoogleTest)
 
-# The warning flags of the plain C++ libraries (everything without Qt). They
-# build clean with these; link it PRIVATE so that the flags stay with the
-# library and do not reach the Qt code that uses it.
+# The further warning flags of the plain C++ libraries (everything without Qt),
+# on top of the -Wall -Wextra that every target gets. They build clean with
+# these; link it PRIVATE so that the flags stay with the library and do not
+# reach the Qt code that uses it.
 add_library(roster_warnings INTERFACE)
-target_compile_options(roster_warnings INTERFACE
-  -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+target_compile_options(roster_warnings INTERFACE -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
 
 # roster_add_gtest(<target> SOURCES <file>... LIBRARIES <library>...)
 # A GoogleTest program whose tests CTest lists one by one.

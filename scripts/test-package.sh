@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh build desktop-file-utils appstream dpkg-dev file groff-base
+scripts/install-packages.sh build desktop-file-utils appstream dpkg-dev file groff-base bash-completion pkgconf
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 
@@ -70,4 +70,19 @@ for page in rosterpatch make_demo_game; do
   findings="$(groff -man -ww -z "/usr/share/man/man1/$page.1" 2>&1)"
   [[ -z "$findings" ]] || { echo "$findings"; exit 1; }
 done
+
+echo "=== bash completion ==="
+# Where bash-completion looks, and what a new shell gets when it completes there.
+completions="$(pkg-config --variable=completionsdir bash-completion)"
+for program in rosterpatch make_demo_game; do
+  [[ -s "$completions/$program" ]] || { echo "no bash completion for $program in $completions"; exit 1; }
+  # The loader answers 124 ("try again") once it has loaded a completion.
+  bash -c "source /usr/share/bash-completion/bash_completion; _completion_loader $program;
+           complete -p $program" | grep -q "_$program $program" || { echo "bash does not load $program's completion"; exit 1; }
+done
+mkdir -p patches/game && touch patches/Summer.rsp patches/notes.txt
+offered="$(cd patches && bash -c 'source /usr/share/bash-completion/bash_completion; _completion_loader rosterpatch;
+  COMP_WORDS=(rosterpatch apply ""); COMP_CWORD=2; COMP_LINE="rosterpatch apply "; COMP_POINT=${#COMP_LINE};
+  _rosterpatch; printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "')"
+[[ "$offered" == "Summer.rsp game " ]] || { echo "rosterpatch apply completes [$offered]"; exit 1; }
 echo "Package built, installed, run and validated."

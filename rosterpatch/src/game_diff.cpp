@@ -98,7 +98,8 @@ class EntryOrder {
         clubs_(before.Clubs),
         leavers_(before.Clubs.size(), 0),
         waiting_(before.Clubs.size()),
-        joinerAt_(before.Clubs.size()) {}
+        joinerAt_(before.Clubs.size()),
+        carried_(before.Players.size(), false) {}
 
   void Add(const Move& move) {
     moves_.push_back(move);
@@ -126,12 +127,19 @@ class EntryOrder {
         if (!done_[i] && ExactJoiner(moves_[i].header.NewClub) == i) GoNow(i);
       } else if (!ready_.empty()) {
         const std::size_t i = ready_.front();
+        // The player whose own slot is his new club's first free one goes first.
+        const auto first = done_[i] ? std::nullopt : ExactJoiner(moves_[i].header.NewClub);
+        if (first && *first != i) {
+          GoNow(*first);
+          continue;
+        }
         ready_.pop_front();
         if (!done_[i] && Apply(moves_[i].header)) Done(i);
       } else if (pending_ == 0 || !GoFirst()) {
         break;
       }
     }
+    for (std::int32_t club = 0; club < after_.ClubRowCount(); ++club) Reseat(club);
     for (std::size_t i = 0; i < moves_.size(); ++i) {
       if (done_[i]) continue;
       const auto& move = moves_[i].header;
@@ -171,6 +179,7 @@ class EntryOrder {
     if (plan.oldClub) clubs_[At(move.OldClub)] = *plan.oldClub;
     clubs_[At(move.NewClub)] = plan.newClub;
     diff_.entries.push_back(move);
+    carried_[At(move.StaffIndex)] = true;
     if (move.OldClub >= 0) CheckExact(move.OldClub);
     CheckExact(move.NewClub);
     if (Leaves(move) && --leavers_[At(move.OldClub)] == 0) {
@@ -178,6 +187,28 @@ class EntryOrder {
       waiting_[At(move.OldClub)].clear();
     }
     return true;
+  }
+
+  // A player in the club whom AFTER shows in another of its slots is taken out
+  // and put back (an entry from the club to itself, as Rosterwright makes for a
+  // transfer to a player's own club) where that lands him in his own slot. Only
+  // a player whose record the patch may carry: one moved, or one unchanged.
+  void Reseat(std::int32_t club) {
+    const auto want = UsedSlots(after_.Clubs[At(club)]);
+    for (bool reseated = true; reseated;) {
+      reseated = false;
+      for (std::size_t slot = 0; slot < want.size(); ++slot) {
+        const std::int32_t staff = want[slot];
+        const auto now = UsedSlots(clubs_[At(club)]);
+        if (staff < 0 || staff > after_.PlayerMax || now[slot] == staff) continue;
+        if (std::find(now.begin(), now.end(), staff) == now.end()) continue;
+        if (!carried_[At(staff)] && !(before_.Players[At(staff)] == after_.Players[At(staff)])) continue;
+        const gamedata::PatchHeader move{gamedata::kPatchVersion, staff, club, club};
+        if (Plan(move).newSlot != static_cast<int>(slot)) continue;
+        Apply(move);
+        reseated = true;
+      }
+    }
   }
 
   // The move still to come that AFTER shows in the club's first free slot.
@@ -256,6 +287,7 @@ class EntryOrder {
   std::deque<std::size_t> exact_;  // moves that may land in their own slot
   std::deque<std::size_t> ready_;  // moves whose new club no one is left to leave
   std::vector<bool> done_;
+  std::vector<bool> carried_;  // by staff index: an entry carries his record
   std::size_t pending_ = 0;
 };
 

@@ -118,9 +118,8 @@ void SwapPlayers(GameFiles& game, std::int32_t a, std::int32_t clubA, std::int32
 
 TEST(RosterpatchDiff, AwkwardCases) {
   const std::string leftOut = "diff: left out: ";
-  // 60 joins club B before 0 has left its slot 0.
-  const std::string kClubBSlots =
-      "diff: club 1 (Club B): slots 0, 10 will hold other players than in AFTER (Rosterstamp fills the first free "
+  const std::string kClubASlots =
+      "diff: club 0 (Club A): slots 1, 2 will hold other players than in AFTER (Rosterstamp fills the first free "
       "slot)\n";
   const DiffCase cases[] = {
       {"a full squad must lose a player before another joins",
@@ -129,20 +128,44 @@ TEST(RosterpatchDiff, AwkwardCases) {
          after = before;
          SwapPlayers(after, 60, 0, 0, 1);  // 0 takes 60's slot in the full club A
        },
+       // 60 joins club B before 0 has left his slot, and moves up to it then.
        "",
        0,
-       {"60:0>1", "0:1>0"},
-       kClubBSlots},
-      {"a full squad must lose a player, with --exact",
+       {"60:0>1", "0:1>0", "60:1>1"},
+       ""},
+      {"a slot order that the applier cannot give, with --exact",
        [](GameFiles& before, GameFiles& after) {
-         before = League({Range(10, 61), Range(0, 10), {}, {}, {}}, 70);
+         before = League({{0}, {1, 2}, {}, {}, {}}, 6);
          after = before;
-         SwapPlayers(after, 60, 0, 0, 1);
+         after.clubs[0].SquadSlots[2] = 5;  // behind an empty slot
+         after.players[5].ClubIndex = 0;
        },
        " --exact",
        1,
-       {"60:0>1", "0:1>0"},
-       kClubBSlots},
+       {"5:-3>0"},
+       kClubASlots},
+      {"a slot order that the applier cannot give",
+       [](GameFiles& before, GameFiles& after) {
+         before = League({{0}, {1, 2}, {}, {}, {}}, 6);
+         after = before;
+         after.clubs[0].SquadSlots[2] = 5;
+         after.players[5].ClubIndex = 0;
+       },
+       "",
+       0,
+       {"5:-3>0"},
+       kClubASlots},
+      {"a player put back into his own club's first free slot",
+       [](GameFiles& before, GameFiles& after) {
+         before = League({{0, 1, 2, 3}, {}, {}, {}, {}}, 6);
+         after = before;
+         MovePlayer(after, 0, 0, 1);
+         MovePlayer(after, 3, 0, 0);  // as a transfer to his own club does
+       },
+       "",
+       0,
+       {"0:0>1", "3:0>0"},
+       ""},
       {"a chain of three",
        [](GameFiles& before, GameFiles& after) {
          before = League({Range(0, 51), Range(51, 102), {102, 103}, {}, {}}, 110);
@@ -297,9 +320,10 @@ TEST(RosterpatchDiff, RoundTripOnTheDemoGame) {
   EXPECT_EQ(diff.err, "");
   // The same moves: each player once, to his last club.
   std::vector<std::string> expected;
-  for (const auto& [staff, club] : moves) {
-    std::erase_if(expected, [&](const std::string& e) { return e.starts_with(std::to_string(staff) + ">"); });
-    expected.push_back(std::to_string(staff) + ">" + std::to_string(club));
+  for (const auto& move : moves) {
+    const std::string staff = std::to_string(move.first) + ">";
+    std::erase_if(expected, [&](const std::string& e) { return e.starts_with(staff); });
+    expected.push_back(staff + std::to_string(move.second));
   }
   std::vector<std::string> got;
   for (const auto& entry : EntriesOf(folder.File("diff.rsp")))

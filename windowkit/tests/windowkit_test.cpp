@@ -33,6 +33,12 @@ QStringList Rows(const QListWidget& list) {
 
 }  // namespace
 
+// The row the user sees selected, as text; empty while none is.
+QString SelectedName(const QListWidget& list) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
 class WindowkitTest : public QObject {
   Q_OBJECT
 
@@ -79,19 +85,19 @@ class WindowkitTest : public QObject {
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QSignalSpy selected(&list, &windowkit::FileListBox::fileSelected);
-    QCOMPARE(list.SelectedName(), QString());
+    QCOMPARE(SelectedName(list), QString());
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
-    QCOMPARE(list.SelectedName(), QString("two.rsp"));
+    QCOMPARE(SelectedName(list), QString("two.rsp"));
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.at(0).at(0).toString(), QString("two.rsp"));
 
     // A file list never goes back to having no file selected.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(list, 1));
-    QCOMPARE(list.SelectedName(), QString("two.rsp"));
+    QCOMPARE(SelectedName(list), QString("two.rsp"));
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
-    QCOMPARE(list.SelectedName(), QString("one.rsp"));
+    QCOMPARE(SelectedName(list), QString("one.rsp"));
     QCOMPARE(selected.size(), 2);
     QCOMPARE(selected.at(1).at(0).toString(), QString("one.rsp"));
   }

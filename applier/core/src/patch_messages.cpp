@@ -9,8 +9,11 @@ std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
+// The first four messages are the ones players of the game already know and
+// pass on, so they stand exactly as users have always seen them, odd blanks
+// included: "Player 7does", "clubindicated", "patch.This" and "Applied  2"
+// are meant.
 gamedata::Message VersionMessage(std::int64_t handled) {
-  // The count is written after one blank of its own: "Applied  2 changes."
   return {std::string("Wrong Rosterstamp version. Contact") + kLf + "author for the latest version." + kLf +
               "See README.TXT for details." + kLf + "Applied " + " " + Decimal(handled) + " changes.",
           "Wrong Version!", gamedata::MessageIcon::Exclamation};

@@ -20,7 +20,7 @@ Form1::Form1(const QString& programFolder, std::function<void()> endProgram,
       endProgram_(std::move(endProgram)),
       chooseGameFolder_(std::move(chooseGameFolder)) {
   setObjectName("Form1");
-  setWindowTitle("Rosterstamp v.0.5");
+  setWindowTitle("Rosterstamp v." ROSTER_CAPTION_VERSION);
   setWindowIcon(windowkit::DrawWindowIcon(kRosterstampIcon));
 
   // Made first, so the file list comes first in the tab order.

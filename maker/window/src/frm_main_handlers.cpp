@@ -39,8 +39,6 @@ void FrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void FrmMain::Form_Load() { SetBusyPointer(false); }
-
 void FrmMain::Form_Activate() {
   if (activated_) return;
   activated_ = true;

@@ -23,9 +23,6 @@ class FileListBox : public QListWidget {
   void ShowFolder(const QString& folder);
   const QString& Folder() const { return folder_; }
 
-  // The selected file's name, empty while none is selected.
-  QString SelectedName() const;
-
  signals:
   // A file was selected, by the user or by the program.
   void fileSelected(const QString& name);
@@ -37,6 +34,9 @@ class FileListBox : public QListWidget {
                                                        const QEvent* event = nullptr) const override;
 
  private:
+  // The selected file's name, empty while none is selected.
+  QString SelectedName() const;
+
   QString pattern_;
   QString folder_;
 };
