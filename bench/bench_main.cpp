@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "applier/carry_out_patch.h"
+#include "applier/journaled_run.h"
+#include "applier/undo_run.h"
 #include "bench_game.h"
+#include "filekit/disk_file_system.h"
 #include "floors.h"
+#include "flush_counter.h"
 #include "game_copy.h"
 #include "gamedata/game_files.h"
 #include "maker/maker.h"
@@ -217,6 +221,39 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
                  applyTime <= 3 * floorTime);
 }
 
+// The same Apply with its undo record, against the plain one taken in turns
+// with it; the flushes to disk of one run; and the undo of that run.
+void MeasureJournaledApply(Report& report, const Game& game, const std::vector<gamedata::PatchHeader>& transfers) {
+  int messages = 0;
+  const gamedata::ShowMessage show = [&](const gamedata::Message&) { ++messages; };
+  const std::string patch = game.work + "/" + kPatchName;
+  std::vector<double> plain, journaled, undo;
+  int flushes = 0;
+  for (int run = 0; run < kApplyRuns; ++run) {
+    Require(CopyAppliedFiles(game.folder, game.work));
+    plain.push_back(SecondsFor([&] {
+      Require(applier::CarryOutPatch(game.work, kPatchName).outcome == applier::PatchOutcome::Completed, "plain apply");
+    }));
+    Require(CopyAppliedFiles(game.folder, game.work));
+    FlushCounter counted(filekit::DiskFileSystem());
+    journaled.push_back(SecondsFor([&] {
+      Require(applier::CarryOutJournaledPatch(patch, game.work, show, {.files = counted, .onEntry = {}}).outcome ==
+                  applier::PatchOutcome::Completed,
+              "apply with its undo record");
+    }));
+    flushes = counted.Flushes();
+    undo.push_back(
+        SecondsFor([&] { Require(applier::UndoNewestRun(game.work, show) == applier::UndoOutcome::Undone, "undo"); }));
+    Require(messages == static_cast<int>(run + 1), "one message: the undo's");
+  }
+  const double plainTime = Median(plain), journaledTime = Median(journaled);
+  report.Checked(Text("apply with undo record: %zu entries", transfers.size()),
+                 Text("%.2f ms", Milliseconds(journaledTime)), Text("%.2f x apply", journaledTime / plainTime),
+                 "<= 1.5 x apply", journaledTime <= 1.5 * plainTime);
+  report.Figure("  flushes to disk in that run", Text("%d", flushes), "apply alone: 2");
+  report.Figure(Text("undo: that run taken back"), Text("%.2f ms", Milliseconds(Median(undo))), "recorded, flushed");
+}
+
 void MeasureMemory(Report& report, const Game& game) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_load_only";
   const auto peak = PeakResidentBytesOf(program.string(), {game.folder});
@@ -254,6 +291,7 @@ int Run(const std::string& folder) {
   const auto transfers = MeasureWrite(report, game, fullClub);
   report.Heading("Rosterstamp");
   MeasureApply(report, game, transfers);
+  MeasureJournaledApply(report, game, transfers);
   report.Heading("Memory");
   MeasureMemory(report, game);
   return report.AllMet() ? 0 : 1;

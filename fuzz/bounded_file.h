@@ -104,6 +104,13 @@ class BoundedFileSystem final : public filekit::FileSystem {
     FuzzCheck(false, "no folder is created");
     return filekit::Ok();
   }
+  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    return files_.ListFiles(folder);
+  }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
+    FuzzCheck(false, "no file is locked");
+    return filekit::FileError{path, "is never locked"};
+  }
 
  private:
   filekit::MemoryFileSystem files_;

@@ -35,5 +35,10 @@ bool FlushFile(Handle file, SystemError& error);
 bool RenameOver(const std::string& from, const std::string& to, SystemError& error);
 bool RemoveFile(const std::string& path, SystemError& error);
 bool IsFolder(const std::string& path);
+// Opens (creating when missing) and exclusively locks a file without waiting.
+// `busy` tells that another holder has the lock.
+std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError& error);
+// Gives the lock up and closes the file.
+void UnlockFile(Handle file);
 
 }  // namespace filekit::disk

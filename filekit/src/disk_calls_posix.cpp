@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,7 +73,9 @@ std::optional<std::size_t> WriteSome(Handle file, std::int64_t offset, std::span
 }
 
 bool FlushFile(Handle file, SystemError& error) {
-  if (::fsync(Fd(file)) == 0) return true;
+  // The bytes and the length reach the disk; the times of last change need not
+  // wait for them, which spares a journal commit of the file system's own.
+  if (::fdatasync(Fd(file)) == 0) return true;
   Fail(error);
   return false;
 }
@@ -92,6 +95,29 @@ bool RemoveFile(const std::string& path, SystemError& error) {
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError& error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Fail(error);
+    return std::nullopt;
+  }
+  // flock, not fcntl: its lock belongs to this open file, so a second open in
+  // the same program is refused too, and it ends with the process however that ends.
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    busy = errno == EWOULDBLOCK;
+    Fail(error);
+    ::close(fd);
+    return std::nullopt;
+  }
+  return fd;
+}
+
+void UnlockFile(Handle file) {
+  ::flock(Fd(file), LOCK_UN);
+  ::close(Fd(file));
 }
 
 }  // namespace filekit::disk

@@ -115,4 +115,30 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError& error) {
+  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Fail(error);
+    return std::nullopt;
+  }
+  // The first byte stands for the whole file; the lock belongs to this handle,
+  // so a second handle in the same program is refused too.
+  OVERLAPPED at = At(0);
+  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+    busy = GetLastError() == ERROR_LOCK_VIOLATION;
+    Fail(error);
+    CloseHandle(file);
+    return std::nullopt;
+  }
+  return reinterpret_cast<Handle>(file);
+}
+
+void UnlockFile(Handle file) {
+  OVERLAPPED at = At(0);
+  UnlockFileEx(Native(file), 0, 1, 0, &at);
+  CloseHandle(Native(file));
+}
+
 }  // namespace filekit::disk

@@ -62,6 +62,17 @@ class DiskFile final : public RandomAccessFile {
   disk::Handle handle_;
 };
 
+class DiskLock final : public FileLock {
+ public:
+  explicit DiskLock(disk::Handle handle) : handle_(handle) {}
+  ~DiskLock() override { disk::UnlockFile(handle_); }
+  DiskLock(const DiskLock&) = delete;
+  DiskLock& operator=(const DiskLock&) = delete;
+
+ private:
+  disk::Handle handle_;
+};
+
 class Disk final : public FileSystem {
  public:
   Result<std::unique_ptr<RandomAccessFile>> Open(const std::string& path, OpenMode mode) override {
@@ -105,6 +116,29 @@ class Disk final : public FileSystem {
     std::filesystem::create_directories(NativePath(path), error);
     if (error) return FileError{path, "cannot be created: " + error.message()};
     return Ok();
+  }
+
+  Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(NativePath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+      std::error_code kindError;
+      if (it->is_regular_file(kindError)) names.push_back(PathText(it->path().filename()));
+    }
+    if (error) return FileError{folder, "cannot be listed: " + error.message()};
+    return names;
+  }
+
+  Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) override {
+    disk::SystemError error;
+    bool busy = false;
+    const auto handle = disk::LockFile(path, busy, error);
+    if (!handle) {
+      if (busy) return FileError{path, "is locked by another program that is changing the game's files"};
+      return FileError{path, "cannot be locked: " + error.text};
+    }
+    return std::unique_ptr<FileLock>(std::make_unique<DiskLock>(*handle));
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {

@@ -96,4 +96,42 @@ Status MemoryFileSystem::CreateFolder(const std::string& written) {
   return Ok();
 }
 
+Result<std::vector<std::string>> MemoryFileSystem::ListFiles(const std::string& folder) {
+  if (!IsFolder(folder)) return FileError{folder, "cannot be listed: it does not exist"};
+  const std::string prefix = folder + "/";
+  std::vector<std::string> names;
+  for (auto it = files_.lower_bound(prefix); it != files_.end() && it->first.starts_with(prefix); ++it) {
+    const std::string name = it->first.substr(prefix.size());
+    if (name.find('/') == std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+namespace {
+
+class MemoryLock final : public FileLock {
+ public:
+  MemoryLock(std::shared_ptr<std::set<std::string>> locked, std::string path)
+      : locked_(std::move(locked)), path_(std::move(path)) {}
+  ~MemoryLock() override { locked_->erase(path_); }
+  MemoryLock(const MemoryLock&) = delete;
+  MemoryLock& operator=(const MemoryLock&) = delete;
+
+ private:
+  std::shared_ptr<std::set<std::string>> locked_;
+  std::string path_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<FileLock>> MemoryFileSystem::LockFile(const std::string& path) {
+  if (!Find(path)) {
+    if (auto created = Open(path, OpenMode::CreateTruncate); !created) return created.error();
+  }
+  if (!locked_->insert(path).second) {
+    return FileError{path, "is locked by another program that is changing the game's files"};
+  }
+  return std::unique_ptr<FileLock>(std::make_unique<MemoryLock>(locked_, path));
+}
+
 }  // namespace filekit

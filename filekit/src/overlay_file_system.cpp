@@ -25,4 +25,6 @@ Status OverlayFileSystem::Remove(const std::string& path) { return Refused(path)
 
 Status OverlayFileSystem::CreateFolder(const std::string& path) { return Refused(path); }
 
+Result<std::unique_ptr<FileLock>> OverlayFileSystem::LockFile(const std::string& path) { return Refused(path); }
+
 }  // namespace filekit

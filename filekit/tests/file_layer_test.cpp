@@ -234,3 +234,32 @@ TEST(DiskFiles, SameFileGoesByTheFileWhereItExistsElseByThePath) {
 }
 
 }  // namespace
+
+TEST(FileLocks, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+  testsupport::TempFolder folder;
+  filekit::MemoryFileSystem memory;
+  memory.AddFolder("game");
+  for (filekit::FileSystem* files : {&filekit::DiskFileSystem(), static_cast<filekit::FileSystem*>(&memory)}) {
+    const std::string path = files == &memory ? "game/lock" : folder.File("lock");
+    auto first = files->LockFile(path);
+    ASSERT_TRUE(first) << first.error().Describe();
+    auto second = files->LockFile(path);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().path, path);
+    EXPECT_NE(second.error().problem.find("locked by another program"), std::string::npos);
+    first->reset();
+    EXPECT_TRUE(files->LockFile(path));
+  }
+}
+
+TEST(FileLists, NameTheFilesOfAFolderButNoFolder) {
+  testsupport::TempFolder folder;
+  testsupport::WriteBytes(folder.File("a.rsj"), {1});
+  testsupport::WriteBytes(folder.File("b.tmp"), {});
+  std::filesystem::create_directory(filekit::NativePath(folder.File("sub")));
+  auto names = filekit::DiskFileSystem().ListFiles(folder.Path());
+  ASSERT_TRUE(names);
+  std::sort(names->begin(), names->end());
+  EXPECT_EQ(*names, (std::vector<std::string>{"a.rsj", "b.tmp"}));
+  EXPECT_FALSE(filekit::DiskFileSystem().ListFiles(folder.File("missing")));
+}

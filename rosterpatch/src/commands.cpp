@@ -55,8 +55,9 @@ std::string Overview() {
 }  // namespace
 
 std::span<const Command* const> Commands() {
-  static const Command* const commands[] = {&ShowCommand(),    &CheckCommand(), &ApplyCommand(), &ClubsCommand(),
-                                            &PlayersCommand(), &MakeCommand(),  &DiffCommand()};
+  static const Command* const commands[] = {&ShowCommand(),    &CheckCommand(),   &ApplyCommand(), &UndoCommand(),
+                                            &HistoryCommand(), &RecoverCommand(), &ClubsCommand(), &PlayersCommand(),
+                                            &MakeCommand(),    &DiffCommand()};
   return commands;
 }
 

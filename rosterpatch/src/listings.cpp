@@ -66,13 +66,13 @@ int ListPlayers(const Arguments& arguments, std::ostream& out, std::ostream& err
   maker::PlayerMatcher matcher(*db);
   matcher.Use(criteria);
   std::vector<std::vector<std::string>> rows;
-  for (std::int32_t i = 0; i <= db->PlayerMax; ++i) {
-    if (arguments.limit && std::cmp_greater_equal(rows.size(), *arguments.limit)) break;
-    if (!matcher.Matches(db->Keys[static_cast<std::size_t>(i)])) continue;
-    const auto& player = db->Players[static_cast<std::size_t>(i)];
-    rows.push_back({std::to_string(i), gamedata::Cp1252ToUtf8(maker::FoundRowText(*db, player)),
+  // --limit is at least 1: the first hit always fits.
+  maker::ScanPlayers(*db, matcher, [&](std::int32_t staffIndex) {
+    const auto& player = db->Players[static_cast<std::size_t>(staffIndex)];
+    rows.push_back({std::to_string(staffIndex), gamedata::Cp1252ToUtf8(maker::FoundRowText(*db, player)),
                     gamedata::Cp1252ToUtf8(ShownClubName(db->ClubName(player.ClubIndex)))});
-  }
+    return !arguments.limit || std::cmp_less(rows.size(), *arguments.limit);
+  });
   PrintTable(out, {{"staff", true}, {"name", false}, {"club", false}}, rows, arguments.tsv);
   return kAllCarriedOut;
 }

@@ -1,5 +1,6 @@
 #include "rosterpatch/loaded_game.h"
 
+#include "applier/recovery.h"
 #include "maker/load_game.h"
 #include "rosterpatch/entry_lines.h"
 
@@ -7,11 +8,18 @@ namespace rosterpatch {
 
 std::string GameFolder(const Arguments& arguments) { return arguments.game.value_or("."); }
 
+bool RecoverGame(const std::string& gameFolder, std::ostream& err) {
+  const applier::Recovery recovery = applier::RecoverInterruptedRun(gameFolder);
+  if (recovery.message) err << ErrorText(*recovery.message) << std::flush;
+  return recovery.Clear();
+}
+
 std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err) {
   return LoadGameFrom(GameFolder(arguments), err);
 }
 
 std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostream& err) {
+  if (!RecoverGame(folder, err)) return std::nullopt;
   auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
   if (!loaded) {
     err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "applier/journaled_run.h"
 #include "filekit/overlay_file_system.h"
 #include "rosterpatch/command.h"
 #include "rosterpatch/commands.h"
 #include "rosterpatch/entry_lines.h"
 #include "rosterpatch/game_names.h"
+#include "rosterpatch/loaded_game.h"
 
 namespace rosterpatch {
 namespace {
@@ -17,7 +19,8 @@ namespace {
 constexpr std::string_view kCarryOutExitStatus =
     "Exit status: 0 every entry carried out; 1 some entry passed over; 2 stopped\n"
     "at an entry of another version; 3 nothing done (a missing or unwritable file,\n"
-    "a damaged patch); 4 a file error stopped the run part-way; 64 wrong usage.\n";
+    "a damaged patch or undo record, another run going on); 4 a file error stopped\n"
+    "the run part-way; 64 wrong usage.\n";
 
 int CannotShow(const filekit::FileError& error, std::ostream& err) {
   err << ErrorText({error.Describe(), "Patch not shown", gamedata::MessageIcon::Exclamation});
@@ -32,6 +35,7 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (!entries) return CannotShow(entries.error(), err);
   std::optional<GameNames> names;
   if (arguments.game) {
+    if (!RecoverGame(*arguments.game, err)) return kNothingDone;
     auto opened = GameNames::Open(disk, *arguments.game);
     if (!opened) return CannotShow(opened.error(), err);
     names = std::move(*opened);
@@ -72,8 +76,14 @@ int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::os
     }
   };
   const std::string game = arguments.game.value_or(".");
+  // apply puts back an interrupted run itself, holding the game's lock.
+  if (dryRun && !RecoverGame(game, err)) return kNothingDone;
+  const applier::PatchRunOptions options{.files = files, .onEntry = onEntry};
   const auto [outcome, runMessage] =
-      applier::CarryOutPatchFile(arguments.file, game, {.files = files, .onEntry = onEntry});
+      dryRun ? applier::CarryOutPatchFile(arguments.file, game, options)
+             : applier::CarryOutJournaledPatch(
+                   arguments.file, game,
+                   [&](const gamedata::Message& notice) { err << ErrorText(notice) << std::flush; }, options);
   // A message of no entry: the run could not start, or a file stopped it.
   if (runMessage) err << ErrorText(*runMessage);
 
@@ -152,8 +162,10 @@ const Command& CheckCommand() {
 const Command& ApplyCommand() {
   static const std::string help =
       "Carries the patch out on the game's data/club.dat and data/staff.dat, in\n"
-      "place, as Rosterstamp's Apply does; its messages go to standard error. Keep a\n"
-      "copy of data/ first.\n"
+      "place, as Rosterstamp's Apply does; its messages go to standard error. Before\n"
+      "its first write the run saves the records it will change to an undo record in\n"
+      "the game's rosterstamp-undo folder: a run that a crash interrupts is put back\n"
+      "when the game is next opened, and 'rosterpatch undo' takes a run back.\n"
       "\n"
       "  --game DIR   the game's folder, the one that holds data/ (the current folder\n"
       "               when not given)\n"

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "applier/carry_out_patch.h"
+#include "applier/journaled_run.h"
+#include "gamedata/game_files.h"
 
 namespace applier {
 
@@ -19,9 +20,10 @@ void PatchChoice::Select(std::string patchName) {
 
 bool PatchChoice::Apply(const gamedata::ShowMessage& showMessage) const {
   if (!canApply_) return false;
-  const PatchRunResult run = CarryOutPatch(folder_, chosen_, {.onEntry = [&](const EntryReport& report) {
-                                             if (report.message) showMessage(*report.message);
-                                           }});
+  const PatchRunResult run = CarryOutJournaledPatch(gamedata::JoinPath(folder_, chosen_), folder_, showMessage,
+                                                    {.onEntry = [&](const EntryReport& report) {
+                                                      if (report.message) showMessage(*report.message);
+                                                    }});
   if (run.message) showMessage(*run.message);
   return run.outcome == PatchOutcome::VersionRejected;
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "applier/game_folder.h"
+#include "applier/recovery.h"
 #include "applierwindow/rosterstamp_icon.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
@@ -84,6 +85,14 @@ void Form1::AskForGameFolder() {
 void Form1::ShowPatchFolder(const QString& folder) {
   FileBox->ShowFolder(folder);
   choice_.Load(windowkit::FileSystemName(folder));
+  // Queued, so that what it has to say comes once the window is on the screen.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        applier::StartUp(choice_.Folder(),
+                         [this](const gamedata::Message& message) { windowkit::ShowMessageBox(this, message); });
+      },
+      Qt::QueuedConnection);
 }
 
 void Form1::FileBox_Click(const QString& name) {

@@ -12,6 +12,7 @@
 
 #include "applier/game_folder.h"
 #include "appliertest/patch_fixture.h"
+#include "gamedata/journal_folder.h"
 #include "windowkit/game_folder_dialog.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
@@ -278,6 +279,33 @@ class Form1Test : public QObject {
     QCOMPARE(window.ends, c.ends ? 1 : 0);
     QCOMPARE(shownBeforeEnd, std::vector<bool>(c.boxes.size(), true));
     QCOMPARE(pointerUnchanged, std::vector<bool>(c.boxes.size(), true));
+  }
+
+  void anInterruptedRun_isPutBackAtStart_andSaidOnce() {
+    ProgramFolder folder;
+    const Bytes clubs = folder.Clubs();
+    // A run that saved its undo record and was stopped after tearing club 0.
+    gamedata::Journal journal;
+    journal.run.sequence = 1;
+    journal.run.patchName = "Patch.rsp";
+    journal.records.push_back({gamedata::GameFile::Club, 0, Bytes(clubs.begin(), clubs.begin() + 459), {}});
+    std::filesystem::create_directory(gamedata::UndoFolderPath(folder.Path()));
+    testsupport::WriteBytes(gamedata::JournalPath(folder.Path(), 1), gamedata::EncodeBeginBlock(journal));
+    Bytes torn = clubs;
+    std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
+    testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
+
+    {
+      OpenWindow window(folder.Path());
+      QCoreApplication::processEvents();
+      const Message undone{"An interrupted patch run was undone: Patch.rsp", "Interrupted Patch Run",
+                           MessageIcon::Information};
+      QCOMPARE(window.boxes.Boxes(), std::vector<Message>{undone});
+      QVERIFY(folder.Clubs() == clubs);
+    }
+    OpenWindow again(folder.Path());
+    QCoreApplication::processEvents();
+    QVERIFY(again.boxes.Boxes().empty());
   }
 
   void runThatCannotStart_showsItsMessage_andTheWindowStaysOpen() {

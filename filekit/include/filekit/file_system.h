@@ -16,6 +16,12 @@ enum class OpenMode {
   CreateTruncate,  // a new or emptied file (a patch or a made-up demo game's file, never a real game's file)
 };
 
+// An exclusive hold on a file, given up when destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -30,6 +36,12 @@ class FileSystem {
   virtual bool SameFile(const std::string& a, const std::string& b) = 0;
   // Makes the folder and any missing folders above it; a folder already there is no error.
   virtual Status CreateFolder(const std::string& path) = 0;
+  // The names of the files (not folders) in a folder, in no particular order.
+  virtual Result<std::vector<std::string>> ListFiles(const std::string& folder) = 0;
+  // Takes an exclusive lock on `path`, creating the file when missing, without
+  // waiting: fails at once while another holder, in this program or another,
+  // has it. The lock lasts as long as the returned object.
+  virtual Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) = 0;
 };
 
 // Reads a whole file into memory.

@@ -56,10 +56,14 @@ class MemoryFileSystem final : public FileSystem {
   // By the written forms made plain: memory has no links.
   bool SameFile(const std::string& a, const std::string& b) override;
   Status CreateFolder(const std::string& path) override;
+  Result<std::vector<std::string>> ListFiles(const std::string& folder) override;
+  // A lock file is created like any other; the lock itself lives in memory.
+  Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) override;
 
  private:
   std::map<std::string, std::shared_ptr<std::vector<Byte>>> files_;
   std::set<std::string> folders_;
+  std::shared_ptr<std::set<std::string>> locked_ = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace filekit

@@ -3,6 +3,7 @@
 #include "busy_scope.h"
 #include "maker/club_search.h"
 #include "maker/maker.h"
+#include "maker/squad_rows.h"
 
 namespace maker {
 namespace {
@@ -23,12 +24,9 @@ std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText, std
   return std::nullopt;
 }
 
-ListModeChange Maker::SetListMode(bool displaySquadOn, std::string_view caption0, std::string_view caption1) {
-  listMode_ = displaySquadOn ? 0 : 1;
-  const std::string_view caption = listMode_ == 0 ? caption0 : caption1;
-  // The caption up to and including its first blank: "Display " or "Transfer ".
-  const std::size_t blank = caption.find(' ');
-  return {listMode_, std::string(blank == std::string_view::npos ? caption : caption.substr(0, blank + 1))};
+std::string TeamsCaption(std::string_view optionCaption) {
+  const std::size_t blank = optionCaption.find(' ');
+  return std::string(blank == std::string_view::npos ? optionCaption : optionCaption.substr(0, blank + 1));
 }
 
 CommandResult Maker::ShowSquad(std::optional<std::int32_t> clubRow) {
@@ -40,18 +38,7 @@ CommandResult Maker::ShowSquad(std::optional<std::int32_t> clubRow) {
   BusyScope busy(busy_);
   ResetFoundList(gamedata::kSquadSlotsUsed);
   window_.ProcessEvents();
-  const auto& slots = db_.Clubs[static_cast<std::size_t>(*clubRow)].SquadSlots;
-  for (std::size_t s = 0; s < gamedata::kSquadSlotsUsed; ++s) {
-    const std::int32_t staffIndex = slots[s];
-    // An empty slot, or a staff index beyond the players held, gives no row:
-    // every row must stand for a player that can be shown and transferred.
-    if (staffIndex < 0 || staffIndex > db_.PlayerMax) continue;
-    const auto& player = db_.Players[static_cast<std::size_t>(staffIndex)];
-    std::string row(db_.FirstNames[player.FirstNameIndex]);
-    row += ' ';
-    row += db_.SecondNames[player.SecondNameIndex];
-    AddFoundRow(staffIndex, std::move(row));
-  }
+  for (auto& row : SquadRows(db_, *clubRow)) AddFoundRow(row.staffIndex, std::move(row.text));
   return CommandResult::Done;
 }
 

@@ -4,13 +4,39 @@
 
 #include "database_loader.h"
 #include "gamedata/game_files.h"
+#include "gamedata/journal_folder.h"
 
 namespace maker {
+namespace {
+
+// The maker never changes the game's files, so it cannot put back a patch run
+// that was interrupted; it loads nothing until Rosterstamp or rosterpatch has.
+filekit::Status RefuseUnfinishedRun(filekit::FileSystem& files, const std::string& gameFolder) {
+  const gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, gameFolder);
+  switch (unfinished.kind) {
+    case gamedata::UnfinishedRun::Kind::Interrupted:
+      return filekit::FileError{
+          unfinished.file.path,
+          "records a patch run that was interrupted: " + unfinished.journal.run.patchName +
+              "\nThe game's files may be torn. Starting Rosterstamp in the game's folder, or running "
+              "\"rosterpatch recover\" there, puts them back as they were before that run."};
+    case gamedata::UnfinishedRun::Kind::Damaged:
+      return filekit::FileError{unfinished.damage.path,
+                                unfinished.damage.problem +
+                                    "\nNobody can tell whether the patch run it records ended. Compare the game's "
+                                    "data folder with your copy of it, then delete that file."};
+    case gamedata::UnfinishedRun::Kind::None: break;
+  }
+  return filekit::Ok();
+}
+
+}  // namespace
 
 filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string& gameFolder,
                                    const LoadProgress& progress) {
   const std::string dataFolder = gamedata::JoinPath(gameFolder, gamedata::kDataFolder);
   if (!files.IsFolder(dataFolder)) return filekit::FileError{dataFolder, "the game's data folder does not exist"};
+  if (auto torn = RefuseUnfinishedRun(files, gameFolder); !torn) return torn.error();
   auto open = [&](std::string_view name) {
     return files.Open(gamedata::DataFilePath(gameFolder, name), filekit::OpenMode::Read);
   };

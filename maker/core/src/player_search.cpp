@@ -22,15 +22,12 @@ CommandResult Maker::SearchPlayers(std::string_view hitLimitText) {
   window_.ProcessEvents();
   matcher.Use(window_.ReadSearchCriteria());
 
-  const std::int32_t playerMax = db_.PlayerMax;
-  for (std::int32_t i = 0; i <= playerMax; ++i) {
-    if (matcher.Matches(db_.Keys[static_cast<std::size_t>(i)])) {
-      AddFoundRow(i, FoundRowText(db_, db_.Players[static_cast<std::size_t>(i)]));
-      window_.ProcessEvents();
-      matcher.Use(window_.ReadSearchCriteria());
-    }
-    if (foundCount_ == *limit) break;
-  }
+  ScanPlayers(db_, matcher, [&](std::int32_t staffIndex) {
+    AddFoundRow(staffIndex, FoundRowText(db_, db_.Players[static_cast<std::size_t>(staffIndex)]));
+    window_.ProcessEvents();
+    matcher.Use(window_.ReadSearchCriteria());
+    return foundCount_ < *limit;
+  });
   window_.SetStatusColour(StatusColour::Blue);
   window_.SetStatusText("READY");
   window_.SetBusyPointer(false);

@@ -84,14 +84,13 @@ TEST(ClubSearch, UpperCaseFollowsTheGamesCodePage) {
 TEST(ListMode, CaptionIsTheOptionCaptionUpToItsFirstBlank) {
   LoadedGame game(LeagueGame());
   auto& maker = game.maker;
-  EXPECT_EQ(maker.ListMode(), 0);
-  auto change = maker.SetListMode(false, "Display Squad", "Transfer To Club");
-  EXPECT_EQ(change.ListMode, 1);
-  EXPECT_EQ(change.TeamsCaption, "Transfer ");
-  EXPECT_EQ(maker.ListMode(), 1);
-  change = maker.SetListMode(true, "Display Squad", "Transfer To Club");
-  EXPECT_EQ(change.ListMode, 0);
-  EXPECT_EQ(change.TeamsCaption, "Display ");
+  EXPECT_EQ(maker.Mode(), maker::ListMode::DisplaySquad);
+  maker.SetListMode(maker::ListMode::TransferToClub);
+  EXPECT_EQ(maker::TeamsCaption("Transfer To Club"), "Transfer ");
+  EXPECT_EQ(maker.Mode(), maker::ListMode::TransferToClub);
+  maker.SetListMode(maker::ListMode::DisplaySquad);
+  EXPECT_EQ(maker.Mode(), maker::ListMode::DisplaySquad);
+  EXPECT_EQ(maker::TeamsCaption("Display Squad"), "Display ");
 }
 
 // A league of 110 players; club 0's squad is set by each test.

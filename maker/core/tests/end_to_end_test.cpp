@@ -44,7 +44,8 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouchedToTheByteAnd
   ASSERT_EQ(maker.ShowSquad(0), CommandResult::Done);
   ASSERT_GT(maker.FoundCount(), 0);
   const std::int32_t squadPlayer = maker.FoundIndex()[0];
-  EXPECT_EQ(maker.SetListMode(false, "Display Squad", "Transfer To Club").ListMode, 1);
+  maker.SetListMode(maker::ListMode::TransferToClub);
+  EXPECT_EQ(maker.Mode(), maker::ListMode::TransferToClub);
   ASSERT_EQ(maker.AddTransfer(0, 5), CommandResult::Done);
 
   // A player without a club, found by the search, moves to club 7.

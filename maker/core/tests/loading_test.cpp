@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "gamedata/journal_folder.h"
 #include "gamedata/name_entry.h"
 #include "makertest/maker_fixture.h"
 #include "testsupport/faulty_file_system.h"
@@ -204,6 +205,19 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
       testsupport::WriteBytes(f.DataFile(name), bytes);
     };
   };
+  // An undo record left by a patch run, whole or with its last byte cut off.
+  auto undoRecord = [](bool whole) {
+    return [whole](const TempFolder& f) {
+      Journal journal;
+      journal.run.sequence = 3;
+      journal.run.patchName = "Summer.rsp";
+      journal.records.push_back({GameFile::Staff, 1, Bytes(157, 0x5A), {}});
+      Bytes bytes = EncodeBeginBlock(journal);
+      if (!whole) bytes.pop_back();
+      fs::create_directory(UndoFolderPath(f.Path()));
+      testsupport::WriteBytes(JournalPath(f.Path(), 3), bytes);
+    };
+  };
   const LoadFault faults[] = {
       {"no data folder", [](const TempFolder& f) { fs::remove_all(f.File("data")); }, "data", "does not exist"},
       {"no first names", remove(kFirstNamesFile), "data/first_names.dat", "does not exist"},
@@ -224,6 +238,10 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
       {"club.dat with 32768 clubs",
        [](const TempFolder& f) { fs::resize_file(f.DataFile(kClubFile), 32768 * kClubStride); }, "data/club.dat",
        "32768 club records"},
+      {"an interrupted patch run", undoRecord(true), "rosterstamp-undo/run-000003.rsj",
+       "records a patch run that was interrupted: Summer.rsp\nThe game's files may be torn. Starting Rosterstamp in "
+       "the game's folder, or running \"rosterpatch recover\" there, puts them back"},
+      {"a damaged undo record", undoRecord(false), "rosterstamp-undo/run-000003.rsj", "is damaged"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.what);

@@ -61,13 +61,14 @@ void FrmMain::lstTeams_Click() {
 }
 
 void FrmMain::optTeams_Click() {
-  const maker::ListModeChange change = maker_.SetListMode(optTeams[0]->isChecked(), optTeams[0]->text().toStdString(),
-                                                          optTeams[1]->text().toStdString());
-  cmdTeams->setText(QString::fromStdString(change.TeamsCaption));
+  const bool displaySquad = optTeams[0]->isChecked();
+  maker_.SetListMode(displaySquad ? maker::ListMode::DisplaySquad : maker::ListMode::TransferToClub);
+  const QRadioButton* chosen = optTeams[displaySquad ? 0 : 1];
+  cmdTeams->setText(QString::fromStdString(maker::TeamsCaption(chosen->text().toStdString())));
 }
 
 void FrmMain::cmdTeams_Click() {
-  if (maker_.ListMode() == 0) {
+  if (maker_.Mode() == maker::ListMode::DisplaySquad) {
     maker_.ShowSquad(SelectedRow(*lstTeams));
     lstFound->ShowAddedRows();
   } else {

@@ -43,6 +43,9 @@ const Command& ClubsCommand();
 const Command& PlayersCommand();
 const Command& MakeCommand();
 const Command& DiffCommand();
+const Command& UndoCommand();
+const Command& HistoryCommand();
+const Command& RecoverCommand();
 
 // Operands and options that several commands take.
 void DeclarePatchOperand(CLI::App& command, Arguments& arguments);  // PATCH

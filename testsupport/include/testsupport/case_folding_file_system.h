@@ -25,6 +25,12 @@ class CaseFoldingFileSystem final : public filekit::FileSystem {
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(Found(path)); }
   filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(Found(path)); }
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(Found(a), Found(b)); }
+  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    return inner_.ListFiles(Found(folder));
+  }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
+    return inner_.LockFile(Found(path));
+  }
 
   // The path that the disk below holds for `path`.
   static std::string Found(const std::string& path);

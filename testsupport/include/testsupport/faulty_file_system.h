@@ -47,6 +47,12 @@ class FaultyFileSystem final : public filekit::FileSystem {
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
   filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
+  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    return inner_.ListFiles(folder);
+  }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
+    return inner_.LockFile(path);
+  }
 
  private:
   friend class FaultyFile;

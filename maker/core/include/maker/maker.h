@@ -6,8 +6,8 @@
 //   Form_Activate        -> LoadDatabase(gameFolder)
 //   cmdSearchClub_Click  -> FindNextClub; set the button's caption to kSearchNextCaption
 //   txtClubSearch_Change -> set cmdSearchClub's caption to kSearchCaption (no logic)
-//   optTeams_Click       -> SetListMode
-//   cmdTeams_Click       -> ListMode() == 0 ? ShowSquad : AddTransfer
+//   optTeams_Click       -> SetListMode; set cmdTeams's caption to TeamsCaption(the chosen option's caption)
+//   cmdTeams_Click       -> Mode() == ListMode::DisplaySquad ? ShowSquad : AddTransfer
 //   Command2_Click       -> SearchPlayers
 //   lstFound_Click       -> ShowFoundPlayer
 //   cmdWritePatch_Click  -> WritePatchFile(File1's folder, txtFile's text)
@@ -42,10 +42,12 @@ inline constexpr std::string_view kSearchNextCaption = "Search Next";
 inline constexpr std::size_t kTransferSlots = 51;
 inline constexpr std::int32_t kMaxHitLimit = 32767;
 
-struct ListModeChange {
-  int ListMode = 0;          // 0 "Display Squad", 1 "Transfer To Club"
-  std::string TeamsCaption;  // new caption of cmdTeams
-};
+// What cmdTeams does: optTeams(0) "Display Squad" or optTeams(1) "Transfer To Club".
+enum class ListMode { DisplaySquad, TransferToClub };
+
+// cmdTeams's caption for an option's caption: up to and including its first
+// blank ("Display " or "Transfer ").
+std::string TeamsCaption(std::string_view optionCaption);
 
 // The captions of lblName and lblClub, Windows-1252. Club is all 52 characters
 // of the name; the window shows what comes before a NUL.
@@ -69,8 +71,8 @@ class Maker {
   // Answers nothing, silently, while a command runs or before the load.
   std::optional<std::int32_t> FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow);
 
-  ListModeChange SetListMode(bool displaySquadOn, std::string_view caption0, std::string_view caption1);
-  int ListMode() const { return listMode_; }
+  void SetListMode(ListMode mode) { listMode_ = mode; }
+  ListMode Mode() const { return listMode_; }
 
   // Fills the found list with the squad of the club in `clubRow`.
   CommandResult ShowSquad(std::optional<std::int32_t> clubRow);
@@ -119,7 +121,7 @@ class Maker {
   bool busy_ = false;
   std::string gameFolder_;  // the folder the game was loaded from
   Database db_;
-  int listMode_ = 0;
+  ListMode listMode_ = ListMode::DisplaySquad;
   std::vector<std::int32_t> foundIndex_;
   std::int16_t foundCount_ = 0;
   std::vector<std::string> foundRows_;

@@ -64,6 +64,16 @@ class PlayerMatcher {
   Criterion first_, second_, common_, club_;
 };
 
+// The player search's scan: onHit(staffIndex) for each player whom `matcher`
+// finds, in staff index order, until onHit answers false or no player is
+// left. onHit may give the matcher new criteria; the next players meet those.
+template <class OnHit>
+void ScanPlayers(const Database& db, PlayerMatcher& matcher, OnHit onHit) {
+  for (std::int32_t i = 0; i <= db.PlayerMax; ++i) {
+    if (matcher.Matches(db.Keys[static_cast<std::size_t>(i)]) && !onHit(i)) return;
+  }
+}
+
 // A found player's row: "First 'Common' Second", or "First Second" without a common name.
 std::string FoundRowText(const Database& db, const gamedata::StaffRecord& player);
 

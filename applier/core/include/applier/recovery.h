@@ -1,0 +1,40 @@
+#pragma once
+// Before anything reads a game's files: an interrupted patch run (or undo) is
+// rolled back, so a torn run never shows.
+
+#include <optional>
+#include <string>
+
+#include "applier/patch_messages.h"
+#include "filekit/disk_file_system.h"
+
+namespace applier {
+
+struct Recovery {
+  enum class Kind {
+    Nothing,     // no interrupted run
+    RolledBack,  // one was put back
+    Damaged,     // the newest undo record cannot be read: nothing was changed
+    Failed,      // one was found but could not be put back
+    Busy,        // another run holds the game's lock: its record is no torn one
+  };
+  Kind kind = Kind::Nothing;
+  std::optional<gamedata::Message> message;  // what to tell the user, once
+
+  // Whether the game's files may be read and changed now.
+  bool Clear() const { return kind == Kind::Nothing || kind == Kind::RolledBack; }
+};
+
+// With the game's lock held by the caller.
+Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder);
+
+// Takes the game's lock for as long as it takes; a game without undo records
+// is left as it is (no folder is made).
+Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSystem& files = filekit::DiskFileSystem());
+
+// Rosterstamp's start on the game's folder: puts back an interrupted run and
+// says so, or says why it cannot.
+void StartUp(const std::string& gameFolder, const gamedata::ShowMessage& showMessage,
+             filekit::FileSystem& files = filekit::DiskFileSystem());
+
+}  // namespace applier

@@ -1,0 +1,24 @@
+#pragma once
+// Takes back the newest patch run not yet undone, from its undo record. The
+// undo is a run of its own: locked, recorded and saved to disk the same way,
+// so a crash cannot tear it either.
+
+#include <string>
+
+#include "filekit/disk_file_system.h"
+#include "gamedata/message.h"
+
+namespace applier {
+
+enum class UndoOutcome {
+  Undone,         // every record the run changed holds again what it held before
+  NothingToUndo,  // no run left to undo; nothing was written
+  Refused,        // a record no longer holds what the run wrote, or a record is damaged; nothing was written
+  StoppedByFile,  // a file error stopped the undo; an interrupted undo is taken back at the next start
+};
+
+// Tells the user what it did, or why not, through `showMessage`.
+UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMessage& showMessage,
+                          filekit::FileSystem& files = filekit::DiskFileSystem());
+
+}  // namespace applier

@@ -1,0 +1,81 @@
+#include "applier/recovery.h"
+
+#include "applier/journal_messages.h"
+#include "journal_store.h"
+
+namespace applier {
+namespace {
+
+using gamedata::JournalState;
+
+Recovery Report(Recovery::Kind kind, gamedata::Message message) { return {kind, std::move(message)}; }
+
+// Puts back the run of `path`, then gives a pending record its place.
+Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file,
+                     gamedata::Journal& journal) {
+  auto game = journal::GameRecords::Open(files, gameFolder);
+  if (!game) return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, game.error()));
+  if (auto held = game->CheckHeld(file.path, journal); !held) {
+    return Report(Recovery::Kind::Damaged, DamagedJournalMessage(held.error()));
+  }
+  if (auto back = journal::RollBack(files, file.path, *game, journal); !back) {
+    return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, back.error()));
+  }
+  if (file.pending) (void)files.Rename(file.path, gamedata::JournalPath(gameFolder, file.sequence));
+  return Report(Recovery::Kind::RolledBack, RolledBackMessage(journal.run));
+}
+
+}  // namespace
+
+Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder) {
+  auto journals = gamedata::ListJournals(files, gameFolder);
+  if (!journals) return Report(Recovery::Kind::Damaged, DamagedJournalMessage(journals.error()));
+  // A pending record that does not read whole was never saved whole, so its run
+  // wrote nothing: it goes. One that reads whole lost only its move to its
+  // place, which a crash may undo; its run may have begun.
+  for (const gamedata::JournalFile& file : *journals) {
+    if (!file.pending) continue;
+    auto journal = gamedata::ReadJournal(files, file.path);
+    if (!journal) {
+      (void)files.Remove(file.path);
+      continue;
+    }
+    if (journal->state == JournalState::Begun) return RollBackRun(files, gameFolder, file, *journal);
+    (void)files.Rename(file.path, gamedata::JournalPath(gameFolder, file.sequence));
+  }
+  gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, gameFolder);
+  switch (unfinished.kind) {
+    case gamedata::UnfinishedRun::Kind::Damaged:
+      return Report(Recovery::Kind::Damaged, DamagedJournalMessage(unfinished.damage));
+    case gamedata::UnfinishedRun::Kind::Interrupted:
+      return RollBackRun(files, gameFolder, unfinished.file, unfinished.journal);
+    case gamedata::UnfinishedRun::Kind::None: break;
+  }
+  return {};
+}
+
+Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSystem& files) {
+  if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) return {};
+  auto lock = files.LockFile(gamedata::LockFilePath(gameFolder));
+  if (!lock) {
+    // Held by a run going on now, whose record is no torn one; or not to be
+    // taken at all (a game folder that cannot be written): then say what is found.
+    const gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, gameFolder);
+    switch (unfinished.kind) {
+      case gamedata::UnfinishedRun::Kind::Damaged:
+        return Report(Recovery::Kind::Damaged, DamagedJournalMessage(unfinished.damage));
+      case gamedata::UnfinishedRun::Kind::Interrupted:
+        return Report(Recovery::Kind::Busy, LockRefusedMessage(lock.error()));
+      case gamedata::UnfinishedRun::Kind::None: break;
+    }
+    return {};
+  }
+  return RecoverLocked(files, gameFolder);
+}
+
+void StartUp(const std::string& gameFolder, const gamedata::ShowMessage& showMessage, filekit::FileSystem& files) {
+  const Recovery recovery = RecoverInterruptedRun(gameFolder, files);
+  if (recovery.message) showMessage(*recovery.message);
+}
+
+}  // namespace applier

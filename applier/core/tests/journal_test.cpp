@@ -1,0 +1,233 @@
+// Undo records: undo, history kept, the game's lock, and damaged records,
+// which are never acted on.
+
+#include <gtest/gtest.h>
+
+#include "applier/journaled_run.h"
+#include "applier/recovery.h"
+#include "applier/run_history.h"
+#include "applier/undo_run.h"
+#include "appliertest/patch_fixture.h"
+#include "gamedata/journal_folder.h"
+
+namespace appliertest {
+namespace {
+
+using applier::PatchOutcome;
+using applier::UndoOutcome;
+
+const std::string kGame = "game";
+const std::string kClub = gamedata::DataFilePath(kGame, gamedata::kClubFile);
+const std::string kStaff = gamedata::DataFilePath(kGame, gamedata::kStaffFile);
+
+struct GameState {
+  Bytes club, staff;
+  bool operator==(const GameState&) const = default;
+};
+
+class JournalTest : public testing::Test {
+ protected:
+  JournalTest() { testsupport::WriteGame(files_, kGame, MakeGame({{0, 1, 2}, {3, 4}, {5}}, 8)); }
+
+  void AddPatch(const std::string& name, const std::vector<PatchEntry>& entries) {
+    files_.AddFile(gamedata::JoinPath(kGame, name), PatchBytes(entries));
+  }
+  PatchOutcome ApplyJournaled(const std::string& name) {
+    const gamedata::ShowMessage show = Recorder();
+    const auto run = applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, name), kGame, show,
+                                                     {.files = files_, .onEntry = [&](const auto& report) {
+                                                        if (report.message) show(*report.message);
+                                                      }});
+    if (run.message) show(*run.message);
+    return run.outcome;
+  }
+  UndoOutcome Undo() { return applier::UndoNewestRun(kGame, Recorder(), files_); }
+  GameState State() const { return {files_.BytesOf(kClub), files_.BytesOf(kStaff)}; }
+  gamedata::ShowMessage Recorder() {
+    return [this](const gamedata::Message& message) { messages_.push_back(message); };
+  }
+  std::string LastMessage() const { return messages_.empty() ? "" : messages_.back().text; }
+
+  filekit::MemoryFileSystem files_;
+  std::vector<gamedata::Message> messages_;
+};
+
+TEST_F(JournalTest, UndoPutsBackOneRunThenTheRunBeforeIt) {
+  AddPatch("First.rsp", {Entry(0, 0, 1), Entry(6, -3, 2)});
+  AddPatch("Second.rsp", {Entry(3, 1, 2), Entry(0, 1, 0)});
+  const GameState start = State();
+  ASSERT_EQ(ApplyJournaled("First.rsp"), PatchOutcome::Completed);
+  const GameState afterFirst = State();
+  ASSERT_EQ(ApplyJournaled("Second.rsp"), PatchOutcome::Completed);
+  ASSERT_NE(State(), afterFirst);
+
+  EXPECT_EQ(Undo(), UndoOutcome::Undone);
+  EXPECT_EQ(State(), afterFirst);
+  EXPECT_NE(LastMessage().find("Undid run 2 (Second.rsp"), std::string::npos) << LastMessage();
+  EXPECT_EQ(Undo(), UndoOutcome::Undone);
+  EXPECT_EQ(State(), start);
+  EXPECT_NE(LastMessage().find("Undid run 1 (First.rsp"), std::string::npos) << LastMessage();
+  EXPECT_EQ(Undo(), UndoOutcome::NothingToUndo);
+  EXPECT_EQ(State(), start);
+
+  auto history = applier::ReadRunHistory(files_, kGame);
+  ASSERT_TRUE(history);
+  ASSERT_EQ(history->size(), 4u);  // two runs, two undos, newest first
+  EXPECT_EQ(history->at(0).journal->run.kind, gamedata::JournalKind::Undo);
+  EXPECT_EQ(history->at(2).journal->run.patchName, "Second.rsp");
+  EXPECT_EQ(history->at(2).undoneBy, 3u);
+  EXPECT_EQ(history->at(3).undoneBy, 4u);
+}
+
+TEST_F(JournalTest, UndoIsRefusedWhenALaterChangeWouldBeLost) {
+  AddPatch("First.rsp", {Entry(0, 0, 1)});
+  AddPatch("Later.rsp", {Entry(1, 0, 1)});  // club 0 and club 1 again
+  ASSERT_EQ(ApplyJournaled("First.rsp"), PatchOutcome::Completed);
+  // Carried out without an undo record, as an older Rosterstamp would.
+  ASSERT_EQ(Apply(kGame, "Later.rsp", files_).outcome, PatchOutcome::Completed);
+  const GameState changed = State();
+
+  EXPECT_EQ(Undo(), UndoOutcome::Refused);
+  EXPECT_EQ(State(), changed);
+  EXPECT_NE(LastMessage().find("record 0 of club.dat no longer holds what that run wrote"), std::string::npos)
+      << LastMessage();
+  EXPECT_NE(LastMessage().find("Cannot undo run 1 (First.rsp"), std::string::npos) << LastMessage();
+}
+
+TEST_F(JournalTest, ASecondRunIsRefusedWhileTheGameIsLocked) {
+  AddPatch("Patch.rsp", {Entry(0, 0, 1)});
+  const GameState start = State();
+  ASSERT_TRUE(files_.CreateFolder(gamedata::UndoFolderPath(kGame)));
+  auto held = files_.LockFile(gamedata::LockFilePath(kGame));
+  ASSERT_TRUE(held);
+
+  EXPECT_EQ(ApplyJournaled("Patch.rsp"), PatchOutcome::NotStarted);
+  EXPECT_EQ(Undo(), UndoOutcome::Refused);
+  EXPECT_EQ(State(), start);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(messages_[0].title, "Game In Use");
+
+  held->reset();
+  EXPECT_EQ(ApplyJournaled("Patch.rsp"), PatchOutcome::Completed);
+  EXPECT_NE(State(), start);
+}
+
+TEST_F(JournalTest, KeepsTheNewestFiftyRuns) {
+  AddPatch("There.rsp", {Entry(0, 0, 1)});
+  AddPatch("Back.rsp", {Entry(0, 1, 0)});
+  for (int run = 0; run < 51; ++run)
+    ASSERT_EQ(ApplyJournaled(run % 2 ? "Back.rsp" : "There.rsp"), PatchOutcome::Completed);
+  auto journals = gamedata::ListJournals(files_, kGame);
+  ASSERT_TRUE(journals);
+  ASSERT_EQ(journals->size(), 50u);
+  EXPECT_EQ(journals->front().sequence, 2u);
+  EXPECT_EQ(journals->back().sequence, 51u);
+}
+
+TEST_F(JournalTest, ARunThatWritesNothingLeavesNoRecord) {
+  AddPatch("Refused.rsp", {Entry(0, 2, 1)});  // not in club 2's squad
+  EXPECT_EQ(ApplyJournaled("Refused.rsp"), PatchOutcome::Completed);
+  auto journals = gamedata::ListJournals(files_, kGame);
+  ASSERT_TRUE(journals);
+  EXPECT_TRUE(journals->empty());
+}
+
+// An interrupted run's record, as a crash right after its first block left it.
+gamedata::Journal InterruptedJournal(std::int32_t clubIndex) {
+  gamedata::Journal journal;
+  journal.run = {.kind = gamedata::JournalKind::Apply,
+                 .sequence = 1,
+                 .time = 0,
+                 .undoes = 0,
+                 .patchName = "Patch.rsp",
+                 .patchLength = 170,
+                 .patchSha = {},
+                 .patchEntries = 1};
+  journal.records.push_back({.file = gamedata::GameFile::Club,
+                             .index = clubIndex,
+                             .before = Bytes(gamedata::kClubRecordSize, 0xAB),
+                             .after = {}});
+  return journal;
+}
+
+TEST_F(JournalTest, AnInterruptedRunIsRolledBackOnceWhetherOrNotItReachedItsPlace) {
+  for (const bool pending : {false, true}) {
+    SCOPED_TRACE(pending ? "pending" : "in place");
+    filekit::MemoryFileSystem files;
+    testsupport::WriteGame(files, kGame, MakeGame({{0}, {1}}, 2));
+    ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
+    gamedata::Journal journal = InterruptedJournal(1);
+    files.AddFile(pending ? gamedata::PendingJournalPath(kGame, 1) : gamedata::JournalPath(kGame, 1),
+                  gamedata::EncodeBeginBlock(journal));
+
+    const applier::Recovery recovery = applier::RecoverInterruptedRun(kGame, files);
+    EXPECT_EQ(recovery.kind, applier::Recovery::Kind::RolledBack);
+    ASSERT_TRUE(recovery.message);
+    EXPECT_EQ(recovery.message->text, "An interrupted patch run was undone: Patch.rsp");
+    const Bytes& club = files.BytesOf(kClub);
+    EXPECT_EQ(Bytes(club.begin() + gamedata::kClubStride, club.begin() + gamedata::kClubStride + 459),
+              Bytes(459, 0xAB));
+    EXPECT_EQ(applier::RecoverInterruptedRun(kGame, files).kind, applier::Recovery::Kind::Nothing);
+    EXPECT_TRUE(files.Find(gamedata::JournalPath(kGame, 1)));
+  }
+}
+
+struct Damage {
+  const char* name;
+  std::function<Bytes(Bytes)> spoil;  // of a whole, interrupted record
+  std::int32_t clubIndex = 1;
+  const char* says;
+};
+
+TEST(DamagedJournals, AreNeverAppliedAndSayWhichFileAndWhy) {
+  const std::vector<Damage> cases = {
+      {"cut short", [](Bytes b) { return Bytes(b.begin(), b.end() - 40); }, 1, "is damaged: it is cut short"},
+      {"a byte changed",
+       [](Bytes b) {
+         b[100] ^= 1;
+         return b;
+       },
+       1, "do not match its checksum"},
+      {"no undo record",
+       [](Bytes b) {
+         b[0] = 'X';
+         return b;
+       },
+       1, "is no undo record"},
+      {"too short to be one", [](Bytes) { return Bytes(10, 0); }, 1, "too short to be an undo record"},
+      {"a record outside the file", [](Bytes b) { return b; }, 7, "names record 7 of club.dat"},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    filekit::MemoryFileSystem files;
+    testsupport::WriteGame(files, kGame, MakeGame({{0}, {1}}, 2));
+    files.AddFile(gamedata::JoinPath(kGame, "Patch.rsp"), PatchBytes({Entry(0, 0, 1)}));
+    ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
+    gamedata::Journal journal = InterruptedJournal(damage.clubIndex);
+    const std::string path = gamedata::JournalPath(kGame, 1);
+    files.AddFile(path, damage.spoil(gamedata::EncodeBeginBlock(journal)));
+    const auto before = files.Snapshot();
+
+    const applier::Recovery recovery = applier::RecoverInterruptedRun(kGame, files);
+    EXPECT_EQ(recovery.kind, applier::Recovery::Kind::Damaged);
+    ASSERT_TRUE(recovery.message);
+    EXPECT_TRUE(recovery.message->text.starts_with(path)) << recovery.message->text;
+    EXPECT_NE(recovery.message->text.find(damage.says), std::string::npos) << recovery.message->text;
+    EXPECT_NE(recovery.message->text.find("Nothing was changed"), std::string::npos);
+
+    std::vector<gamedata::Message> shown;
+    const gamedata::ShowMessage show = [&](const gamedata::Message& message) { shown.push_back(message); };
+    const auto run = applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, "Patch.rsp"), kGame, show,
+                                                     {.files = files, .onEntry = {}});
+    EXPECT_EQ(run.outcome, PatchOutcome::NotStarted);
+    if (run.message) show(*run.message);
+    EXPECT_EQ(applier::UndoNewestRun(kGame, show, files), UndoOutcome::Refused);
+    EXPECT_EQ(shown.size(), 2u);
+    auto after = files.Snapshot();
+    after.erase(gamedata::LockFilePath(kGame));  // the runs took the lock, and found the damage
+    EXPECT_EQ(after, before);
+  }
+}
+
+}  // namespace
+}  // namespace appliertest

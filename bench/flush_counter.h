@@ -1,0 +1,38 @@
+#pragma once
+// A file system over another one that counts the flushes to disk made through
+// it: how many times a run waits for the disk.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filekit/file_system.h"
+
+namespace bench {
+
+class FlushCounter final : public filekit::FileSystem {
+ public:
+  explicit FlushCounter(filekit::FileSystem& inner) : inner_(inner) {}
+
+  int Flushes() const { return flushes_; }
+
+  filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
+                                                                   filekit::OpenMode mode) override;
+  filekit::Status Rename(const std::string& from, const std::string& to) override { return inner_.Rename(from, to); }
+  filekit::Status Remove(const std::string& path) override { return inner_.Remove(path); }
+  bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
+  filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
+  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    return inner_.ListFiles(folder);
+  }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
+    return inner_.LockFile(path);
+  }
+
+ private:
+  filekit::FileSystem& inner_;
+  int flushes_ = 0;
+};
+
+}  // namespace bench

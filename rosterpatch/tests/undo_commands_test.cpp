@@ -1,0 +1,187 @@
+// undo, history and recover, and the runs of apply that they work on: in this
+// process, as two programs at once, and with real runs killed part-way.
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "appliertest/patch_fixture.h"
+#include "demogame/demo_game.h"
+#include "filekit/native_path.h"
+#include "gamedata/journal_folder.h"
+#include "program_runner.h"
+
+namespace rosterpatchtest {
+namespace {
+
+using appliertest::Entry;
+using testsupport::Bytes;
+using testsupport::TempFolder;
+
+struct GameState {
+  Bytes club, staff;
+  bool operator==(const GameState&) const = default;
+};
+
+GameState StateOf(const std::string& folder) {
+  return {testsupport::ReadBytes(gamedata::DataFilePath(folder, gamedata::kClubFile)),
+          testsupport::ReadBytes(gamedata::DataFilePath(folder, gamedata::kStaffFile))};
+}
+
+class UndoCommands : public testing::Test {
+ protected:
+  UndoCommands() {
+    testsupport::WriteGame(folder_.Path(), appliertest::MakeGame({{0, 1, 2}, {3, 4}, {5}}, 8));
+    testsupport::WriteBytes(folder_.File("First.rsp"), appliertest::PatchBytes({Entry(0, 0, 1), Entry(6, -3, 2)}));
+    testsupport::WriteBytes(folder_.File("Second.rsp"), appliertest::PatchBytes({Entry(3, 1, 2)}));
+  }
+  ProgramRun Run(const std::string& arguments) { return RunInProcess(arguments, folder_.Path()); }
+
+  TempFolder folder_;
+};
+
+TEST_F(UndoCommands, ApplyHistoryUndoInTurn) {
+  const GameState start = StateOf(folder_.Path());
+  EXPECT_EQ(Run("apply First.rsp").exitCode, 0);
+  const GameState first = StateOf(folder_.Path());
+  EXPECT_EQ(Run("apply Second.rsp").exitCode, 0);
+
+  const ProgramRun history = Run("history --tsv");
+  EXPECT_EQ(history.exitCode, 0);
+  const std::string sha = gamedata::HexDigest(gamedata::Sha256Of(testsupport::ReadBytes(folder_.File("First.rsp"))));
+  EXPECT_NE(history.out.find("\tFirst.rsp\t" + sha.substr(0, 12) + "\t2 of 2\tapplied\n"), std::string::npos)
+      << history.out;
+  EXPECT_TRUE(history.out.starts_with("run\ttime (UTC)\tpatch\tsha-256\tcarried out\tstate\n2\t")) << history.out;
+
+  const ProgramRun undo = Run("undo");
+  EXPECT_EQ(undo.exitCode, 0) << undo.err;
+  EXPECT_TRUE(undo.out.starts_with("Undid run 2 (Second.rsp, ")) << undo.out;
+  EXPECT_EQ(StateOf(folder_.Path()), first);
+  EXPECT_EQ(Run("undo").exitCode, 0);
+  EXPECT_EQ(StateOf(folder_.Path()), start);
+  const ProgramRun none = Run("undo");
+  EXPECT_EQ(none.exitCode, 3);
+  EXPECT_TRUE(none.err.starts_with("Nothing To Undo\n")) << none.err;
+  EXPECT_NE(Run("history").out.find("undone by run 4"), std::string::npos);
+}
+
+TEST_F(UndoCommands, RecoverPutsBackAnInterruptedRunOnlyOnce) {
+  const ProgramRun nothing = Run("recover");
+  EXPECT_EQ(nothing.exitCode, 0);
+  EXPECT_EQ(nothing.out, "No interrupted patch run: nothing to put back.\n");
+
+  EXPECT_EQ(Run("apply First.rsp").exitCode, 0);
+  const GameState applied = StateOf(folder_.Path());
+  // The first block of the next run's record only, as a kill leaves it.
+  auto journal = *gamedata::ReadJournal(filekit::DiskFileSystem(), gamedata::JournalPath(folder_.Path(), 1));
+  journal.run.sequence = 2;
+  journal.run.patchName = "Second.rsp";
+  for (auto& record : journal.records) record.before = record.after;
+  testsupport::WriteBytes(gamedata::JournalPath(folder_.Path(), 2), gamedata::EncodeBeginBlock(journal));
+  Bytes torn = applied.club;
+  std::fill(torn.begin() + 581, torn.begin() + 581 + 459, gamedata::Byte{0});
+  testsupport::WriteBytes(gamedata::DataFilePath(folder_.Path(), gamedata::kClubFile), torn);
+
+  // A command that reads the game puts it back first, and says so.
+  const ProgramRun clubs = Run("clubs");
+  EXPECT_EQ(clubs.exitCode, 0);
+  EXPECT_EQ(clubs.err, "Interrupted Patch Run\nAn interrupted patch run was undone: Second.rsp\n");
+  EXPECT_EQ(StateOf(folder_.Path()), applied);
+  EXPECT_EQ(Run("recover").out, "No interrupted patch run: nothing to put back.\n");
+  EXPECT_NE(Run("history").out.find("interrupted, rolled back"), std::string::npos);
+}
+
+TEST_F(UndoCommands, ADamagedRecordStopsEveryCommandThatReadsTheGame) {
+  EXPECT_EQ(Run("apply First.rsp").exitCode, 0);
+  Bytes record = testsupport::ReadBytes(gamedata::JournalPath(folder_.Path(), 1));
+  record[20] ^= 0xFF;
+  testsupport::WriteBytes(gamedata::JournalPath(folder_.Path(), 1), record);
+  const GameState state = StateOf(folder_.Path());
+  for (const std::string command : {"recover", "undo", "apply Second.rsp", "check Second.rsp", "clubs", "history"}) {
+    const ProgramRun run = Run(command);
+    EXPECT_EQ(run.exitCode, 3) << command;
+    EXPECT_TRUE(run.err.starts_with("Damaged Undo Record\n")) << command << ": " << run.err;
+    EXPECT_NE(run.err.find("run-000001.rsj: is damaged"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(StateOf(folder_.Path()), state);
+}
+
+TEST_F(UndoCommands, ASecondProgramIsRefusedWhileARunHoldsTheGame) {
+  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(folder_.Path())));
+  auto held = filekit::DiskFileSystem().LockFile(gamedata::LockFilePath(folder_.Path()));
+  ASSERT_TRUE(held);
+  const GameState state = StateOf(folder_.Path());
+  for (const std::string command : {"apply First.rsp", "undo"}) {
+    const ProgramRun run = RunProgram(command, folder_.Path());
+    EXPECT_EQ(run.exitCode, 3) << command;
+    EXPECT_TRUE(run.err.starts_with("Game In Use\n")) << command << ": " << run.err;
+  }
+  EXPECT_EQ(StateOf(folder_.Path()), state);
+  held->reset();
+  EXPECT_EQ(RunProgram("apply First.rsp", folder_.Path()).exitCode, 0);
+}
+
+#ifndef _WIN32
+// A patch of thousands of entries on the demo game, killed at several moments
+// of its run: once recovered, the game's files are those before it or after it.
+TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunOnceRecovered) {
+  TempFolder original;
+  ASSERT_TRUE(demogame::WriteDemoGame(original.Path(), {}).ok());
+  {
+    auto& disk = filekit::DiskFileSystem();
+    auto staff =
+        std::move(*disk.Open(gamedata::DataFilePath(original.Path(), gamedata::kStaffFile), filekit::OpenMode::Read));
+    auto patch = std::move(*disk.Open(original.File("Long.rsp"), filekit::OpenMode::CreateTruncate));
+    std::vector<std::int32_t> clubOf(1200);
+    for (std::int32_t p = 0; p < 1200; ++p)
+      clubOf[static_cast<std::size_t>(p)] = gamedata::ReadStaffRecord(*staff, p)->ClubIndex;
+    std::int64_t position = 0;
+    for (int i = 0; i < 12000; ++i) {
+      const std::int32_t p = (i * 7) % 1200;
+      auto& club = clubOf[static_cast<std::size_t>(p)];
+      const std::int32_t next = (club + 1 + i % 5) % 47;
+      auto record = *gamedata::ReadStaffRecord(*staff, p);
+      record.ClubIndex = next;
+      ASSERT_TRUE(gamedata::WritePatchEntry(*patch, position, {1, p, club, next}, record).ok());
+      club = next;
+    }
+  }
+  // Made beforehand, so that every run takes the game's lock at once.
+  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(original.Path())));
+  const auto copyGame = [&](const std::string& to) {
+    std::filesystem::copy(filekit::NativePath(original.Path()), filekit::NativePath(to),
+                          std::filesystem::copy_options::recursive);
+  };
+  const GameState before = StateOf(original.Path());
+  TempFolder whole;
+  copyGame(whole.Path() + "/game");
+  const std::string wholeGame = whole.Path() + "/game";
+  RunProgram("apply Long.rsp", wholeGame);
+  const GameState after = StateOf(wholeGame);
+  ASSERT_NE(before, after);
+
+  int torn = 0, rolledBack = 0;
+  for (const char* delay : {"0.02", "0.04", "0.06", "0.08", "0.1", "0.12", "0.14", "0.16", "0.2", "0.3"}) {
+    SCOPED_TRACE(delay);
+    TempFolder base;
+    const std::string game = base.Path() + "/game";
+    copyGame(game);
+    // --foreground: the signal goes to rosterpatch alone, and timeout waits for its end.
+    RunBuiltProgram("/usr/bin/timeout",
+                    std::string("--foreground -s KILL ") + delay + " " + ROSTERPATCH_PROGRAM + " apply Long.rsp", game);
+    const GameState killed = StateOf(game);
+    torn += killed != before && killed != after;
+    const bool interrupted =
+        gamedata::FindUnfinishedRun(filekit::DiskFileSystem(), game).kind == gamedata::UnfinishedRun::Kind::Interrupted;
+    rolledBack += interrupted;
+    const ProgramRun recover = RunProgram("recover", game);
+    EXPECT_EQ(recover.exitCode, 0) << recover.err;
+    const GameState recovered = StateOf(game);
+    EXPECT_TRUE(recovered == before || recovered == after);
+  }
+  std::cout << "[ killed  ] of 10 kills, " << rolledBack << " left a run to roll back, " << torn
+            << " of them with the files part-way\n";
+}
+#endif
+
+}  // namespace
+}  // namespace rosterpatchtest
