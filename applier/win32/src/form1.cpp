@@ -1,6 +1,7 @@
 #include "applierwin32/form1.h"
 
 #include "applier/game_folder.h"
+#include "applier/recovery.h"
 #include "win32kit/file_list.h"
 #include "win32kit/layout.h"
 #include "win32kit/list_box.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"Rosterstamp.Form1";
 constexpr UINT kAskForGameFolder = WM_APP + 1;  // once the window is on the screen
+constexpr UINT kStartUp = WM_APP + 2;           // likewise: what it has to say comes over the window
 // No maximise and no minimise button, and no sizing border: nothing in it follows a size.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
@@ -74,6 +76,7 @@ void Form1::AskForGameFolder() {
 void Form1::ShowPatchFolder(const std::string& folder) {
   win32kit::ShowFiles(Item(Control::FileBox), folder, L".rsp");
   choice_.Load(folder);
+  PostMessageW(Handle(), kStartUp, 0, 0);
 }
 
 void Form1::FileBox_Click() {
@@ -98,6 +101,10 @@ void Form1::EndProgram() {
 LRESULT Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kAskForGameFolder: AskForGameFolder(); return 0;
+    case kStartUp:
+      // An interrupted patch run is put back before anything is applied.
+      applier::StartUp(choice_.Folder(), win32kit::MessageBoxesOver(Handle()));
+      return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == Id(Control::FileBox) && HIWORD(wParam) == LBN_SELCHANGE) FileBox_Click();
       if (LOWORD(wParam) == Id(Control::cmdApply) && HIWORD(wParam) == BN_CLICKED) cmdApply_Click();

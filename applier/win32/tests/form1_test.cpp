@@ -9,6 +9,7 @@
 
 #include "applier/game_folder.h"
 #include "appliertest/patch_fixture.h"
+#include "gamedata/journal_folder.h"
 #include "win32kit/events.h"
 #include "win32kit/folder_dialog.h"
 #include "win32kit/list_box.h"
@@ -165,6 +166,30 @@ TEST_F(Form1Win32Test, PatchOfAnotherVersion_isReported_andEndsTheProgram) {
   EXPECT_EQ(shownBeforeEnd, std::vector<bool>{true});
   EXPECT_EQ(window.ends, 1);
   EXPECT_EQ(window.form.Handle(), nullptr);  // the window closed with it
+}
+
+TEST_F(Form1Win32Test, AnInterruptedRun_isPutBackAtStart_andSaidOnce) {
+  ProgramFolder folder;
+  const Bytes clubs = folder.Clubs();
+  // A run that saved its undo record and was stopped after tearing club 0.
+  gamedata::Journal journal;
+  journal.run.sequence = 1;
+  journal.run.patchName = "Patch.rsp";
+  journal.records.push_back({gamedata::GameFile::Club, 0, Bytes(clubs.begin(), clubs.begin() + 459), {}});
+  std::filesystem::create_directory(std::filesystem::u8path(gamedata::UndoFolderPath(folder.Path())));
+  testsupport::WriteBytes(gamedata::JournalPath(folder.Path(), 1), gamedata::EncodeBeginBlock(journal));
+  Bytes torn = clubs;
+  std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
+  testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
+  {
+    OpenWindow window(folder.Path());
+    EXPECT_EQ(window.boxes.Boxes(),
+              (std::vector<Message>{{"An interrupted patch run was undone: Patch.rsp", "Interrupted Patch Run",
+                                     gamedata::MessageIcon::Information}}));
+    EXPECT_EQ(folder.Clubs(), clubs);
+  }
+  OpenWindow again(folder.Path());
+  EXPECT_TRUE(again.boxes.Boxes().empty());
 }
 
 TEST_F(Form1Win32Test, NoPatchFile_nothingToApply) {
