@@ -46,15 +46,15 @@ void FrmMain::lstTeams_Click() {
 }
 
 void FrmMain::optTeams_Click() {
-  HWND option0 = Item(Control::optTeams_0);
-  const maker::ListModeChange change = maker_.SetListMode(
-      SendMessageW(option0, BM_GETCHECK, 0, 0) == BST_CHECKED, win32kit::Utf8(win32kit::WindowText(option0)),
-      win32kit::Utf8(win32kit::WindowText(Item(Control::optTeams_1))));
-  SetWindowTextW(Item(Control::cmdTeams), win32kit::Wide(change.TeamsCaption).c_str());
+  const bool displaySquad = SendMessageW(Item(Control::optTeams_0), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  maker_.SetListMode(displaySquad ? maker::ListMode::DisplaySquad : maker::ListMode::TransferToClub);
+  HWND chosen = Item(displaySquad ? Control::optTeams_0 : Control::optTeams_1);
+  const std::string caption = maker::TeamsCaption(win32kit::Utf8(win32kit::WindowText(chosen)));
+  SetWindowTextW(Item(Control::cmdTeams), win32kit::Wide(caption).c_str());
 }
 
 void FrmMain::cmdTeams_Click() {
-  if (maker_.ListMode() == 0) {
+  if (maker_.Mode() == maker::ListMode::DisplaySquad) {
     maker_.ShowSquad(SelectedRow(Item(Control::lstTeams)));
     lstFound_->ShowAddedRows();
   } else {
