@@ -15,7 +15,9 @@ function(roster_add_gtest target)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
-  gtest_discover_tests(${target})
+  # Listing the tests runs the program at build time, under Wine for the
+  # Windows build: a busy machine can take longer than the default 5 s to start it.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # roster_add_window_test(<target> SOURCES <file>... LIBRARIES <library>...)

@@ -13,4 +13,15 @@ gamedata::Message NoGameMessage(const std::string& folder) {
           gamedata::MessageIcon::Exclamation};
 }
 
+std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
+                                            const gamedata::ShowMessage& showMessage, filekit::FileSystem& files) {
+  std::string folder = askFirstFrom;
+  for (;;) {
+    folder = choose(folder);
+    if (folder.empty()) return std::nullopt;
+    if (HoldsGame(folder, files)) return folder;
+    showMessage(NoGameMessage(folder));
+  }
+}
+
 }  // namespace applier

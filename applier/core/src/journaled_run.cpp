@@ -100,11 +100,8 @@ PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::s
     DryRun(first, patchPath, gameFolder);
     if (!WritesAnything(first)) return CarryOutPatchFile(patchPath, gameFolder, options);
   }
-  auto lock = journal::LockGame(files, gameFolder);
-  if (!lock) return {PatchOutcome::NotStarted, LockRefusedMessage(lock.error())};
-  const Recovery recovery = RecoverLocked(files, gameFolder);
-  if (!recovery.Clear()) return {PatchOutcome::NotStarted, recovery.message};
-  if (recovery.message) notices(*recovery.message);
+  const GameHold hold = HoldGame(files, gameFolder, notices);
+  if (!hold.lock) return {PatchOutcome::NotStarted, hold.refusal};
 
   DryRunFileSystem dry(files);
   DryRun(dry, patchPath, gameFolder);

@@ -73,6 +73,15 @@ Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSyste
   return RecoverLocked(files, gameFolder);
 }
 
+GameHold HoldGame(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::ShowMessage& notices) {
+  auto lock = journal::LockGame(files, gameFolder);
+  if (!lock) return {nullptr, LockRefusedMessage(lock.error())};
+  const Recovery recovery = RecoverLocked(files, gameFolder);
+  if (!recovery.Clear()) return {nullptr, recovery.message};
+  if (recovery.message) notices(*recovery.message);
+  return {std::move(*lock), std::nullopt};
+}
+
 void StartUp(const std::string& gameFolder, const gamedata::ShowMessage& showMessage, filekit::FileSystem& files) {
   const Recovery recovery = RecoverInterruptedRun(gameFolder, files);
   if (recovery.message) showMessage(*recovery.message);

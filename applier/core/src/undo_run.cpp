@@ -60,14 +60,11 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMes
           gamedata::MessageIcon::Information});
     return UndoOutcome::NothingToUndo;
   }
-  auto lock = journal::LockGame(files, gameFolder);
-  if (!lock) {
-    show(LockRefusedMessage(lock.error()));
+  const GameHold hold = HoldGame(files, gameFolder, showMessage);
+  if (!hold.lock) {
+    if (hold.refusal) show(*hold.refusal);
     return UndoOutcome::Refused;
   }
-  const Recovery recovery = RecoverLocked(files, gameFolder);
-  if (recovery.message) show(*recovery.message);
-  if (!recovery.Clear()) return UndoOutcome::Refused;
 
   auto history = ReadRunHistory(files, gameFolder);
   if (!history) {

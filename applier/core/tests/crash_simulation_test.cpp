@@ -21,15 +21,6 @@ using testsupport::CrashLoss;
 using testsupport::RecordingFileSystem;
 
 const std::string kGame = "game";
-const std::string kClub = gamedata::DataFilePath(kGame, gamedata::kClubFile);
-const std::string kStaff = gamedata::DataFilePath(kGame, gamedata::kStaffFile);
-
-struct GameState {
-  Bytes club, staff;
-  bool operator==(const GameState&) const = default;
-};
-
-GameState StateOf(const filekit::MemoryFileSystem& files) { return {files.BytesOf(kClub), files.BytesOf(kStaff)}; }
 
 std::vector<std::string> FoldersOf(filekit::MemoryFileSystem& files) {
   std::vector<std::string> folders;
@@ -88,7 +79,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRun) {
   if (crash.undo) ApplyQuietly(files);
   const auto start = files.Snapshot();
   const auto folders = FoldersOf(files);
-  const GameState before = StateOf(files);
+  const GameState before = StateOf(files, kGame);
 
   RecordingFileSystem recorder(files);
   testsupport::FaultyFileSystem faulty(recorder);
@@ -100,7 +91,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRun) {
   } else {
     ApplyQuietly(faulty);
   }
-  const GameState after = StateOf(files);
+  const GameState after = StateOf(files, kGame);
   ASSERT_NE(before, after) << "the run changes the game";
   const auto& changes = recorder.Changes();
 
@@ -112,7 +103,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRun) {
       const applier::Recovery recovery = applier::RecoverInterruptedRun(kGame, *crashed);
       EXPECT_TRUE(recovery.Clear()) << "cut " << cut << ", loss " << static_cast<int>(loss) << ": "
                                     << (recovery.message ? recovery.message->text : "");
-      const GameState recovered = StateOf(*crashed);
+      const GameState recovered = StateOf(*crashed, kGame);
       EXPECT_TRUE(recovered == before || recovered == after)
           << "cut " << cut << " of " << changes.size() << ", loss " << static_cast<int>(loss);
       EXPECT_EQ(gamedata::FindUnfinishedRun(*crashed, kGame).kind, gamedata::UnfinishedRun::Kind::None)

@@ -18,12 +18,6 @@ using applier::UndoOutcome;
 
 const std::string kGame = "game";
 const std::string kClub = gamedata::DataFilePath(kGame, gamedata::kClubFile);
-const std::string kStaff = gamedata::DataFilePath(kGame, gamedata::kStaffFile);
-
-struct GameState {
-  Bytes club, staff;
-  bool operator==(const GameState&) const = default;
-};
 
 class JournalTest : public testing::Test {
  protected:
@@ -42,7 +36,7 @@ class JournalTest : public testing::Test {
     return run.outcome;
   }
   UndoOutcome Undo() { return applier::UndoNewestRun(kGame, Recorder(), files_); }
-  GameState State() const { return {files_.BytesOf(kClub), files_.BytesOf(kStaff)}; }
+  GameState State() const { return StateOf(files_, kGame); }
   gamedata::ShowMessage Recorder() {
     return [this](const gamedata::Message& message) { messages_.push_back(message); };
   }

@@ -45,6 +45,11 @@ RunResult Apply(const std::string& folder, const std::string& name, filekit::Fil
   return result;
 }
 
+GameState StateOf(const filekit::MemoryFileSystem& files, const std::string& gameFolder) {
+  return {files.BytesOf(gamedata::DataFilePath(gameFolder, gamedata::kClubFile)),
+          files.BytesOf(gamedata::DataFilePath(gameFolder, gamedata::kStaffFile))};
+}
+
 std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile) {
   std::vector<std::vector<std::int32_t>> clubs;
   for (std::size_t offset = 0; offset + gamedata::kClubStride <= clubFile.size(); offset += gamedata::kClubStride) {

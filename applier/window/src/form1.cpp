@@ -69,19 +69,16 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::AskForGameFolder() {
-  QString folder = QDir::homePath();  // not the program's folder, which may be /usr/bin
-  for (;;) {
-    folder = chooseGameFolder_(this, folder);
-    if (folder.isEmpty()) {
-      endProgram_();
-      return;
-    }
-    const std::string chosen = windowkit::FileSystemName(folder);
-    if (applier::HoldsGame(chosen)) {
-      ShowPatchFolder(folder);
-      return;
-    }
-    windowkit::ShowMessageBox(this, applier::NoGameMessage(chosen));
+  const std::optional<std::string> folder = applier::AskForGameFolder(
+      windowkit::FileSystemName(QDir::homePath()),  // not the program's folder, which may be /usr/bin
+      [this](const std::string& from) {
+        return windowkit::FileSystemName(chooseGameFolder_(this, windowkit::FromFileSystemName(from)));
+      },
+      [this](const gamedata::Message& message) { windowkit::ShowMessageBox(this, message); });
+  if (folder) {
+    ShowPatchFolder(windowkit::FromFileSystemName(*folder));
+  } else {
+    endProgram_();
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/bytes.h"
+#include "gamedata/patch_format.h"
+#include "gamedata/staff_record.h"
+
 namespace makertest {
 
 using testsupport::MakeClub;
@@ -45,6 +49,29 @@ std::int32_t Int32At(const testsupport::Bytes& bytes, std::size_t offset) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes.at(offset + i)) << (8 * i);
   return static_cast<std::int32_t>(value);
+}
+
+ReadEntry EntryAt(const testsupport::Bytes& patch, std::size_t i) {
+  namespace pl = gamedata::patch_layout;
+  const std::size_t at = gamedata::kPatchEntrySize * i;
+  const auto begin = patch.begin() + static_cast<std::ptrdiff_t>(at);
+  return {patch.at(at + pl::kVersion.offset), Int32At(patch, at + pl::kStaffIndex.offset),
+          Int32At(patch, at + pl::kOldClub.offset), Int32At(patch, at + pl::kNewClub.offset),
+          testsupport::Bytes(begin + pl::kRecordOffset, begin + gamedata::kPatchEntrySize)};
+}
+
+testsupport::Bytes StaffRecordWithClub(const testsupport::Bytes& staff, std::size_t index, std::int32_t club) {
+  const auto begin = staff.begin() + static_cast<std::ptrdiff_t>(gamedata::kStaffRecordSize * index);
+  testsupport::Bytes record(begin, begin + gamedata::kStaffRecordSize);
+  gamedata::PutInt32Le(record, gamedata::staff_layout::kClubIndex.offset, club);
+  return record;
+}
+
+testsupport::GameFiles WindowGame() {
+  testsupport::GameFiles game = LeagueGame();
+  game.clubs[2] = MakeClub("W\xE9stby United");
+  game.secondNames[3] = "S\xF8ndberg";
+  return game;
 }
 
 }  // namespace makertest

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "folder_tree.h"
+#include "maker/window_rules.h"
 #include "makerwindow/frm_main.h"
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
@@ -41,18 +42,12 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 void FrmMain::Form_Activate() {
   if (activated_) return;
   activated_ = true;
-  // The game is looked for beside the program; when it cannot be loaded from
-  // there (the logic has said why), the user may point at the game's folder.
-  QString gameFolder = programFolder_;
-  QString askFrom = QDir::homePath();  // not the program's folder, which may be /usr/bin
-  while (maker_.LoadDatabase(windowkit::FileSystemName(gameFolder)) == CommandResult::Failed) {
-    gameFolder = chooseGameFolder_(this, askFrom);
-    askFrom = gameFolder;
-    if (gameFolder.isEmpty()) {
-      endProgram_();
-      return;
-    }
-  }
+  const bool loaded = maker::LoadGameAskingForFolder(
+      maker_, windowkit::FileSystemName(programFolder_), windowkit::FileSystemName(QDir::homePath()),
+      [this](const std::string& from) {
+        return windowkit::FileSystemName(chooseGameFolder_(this, windowkit::FromFileSystemName(from)));
+      });
+  if (!loaded) endProgram_();
 }
 
 void FrmMain::Form_Unload() { endProgram_(); }
@@ -113,6 +108,8 @@ void FrmMain::cmdWritePatch_Click() {
   ShowTransferCount();
 }
 
-void FrmMain::ShowTransferCount() { lblTransfers->setText(TransferCountText(maker_.TransferCount())); }
+void FrmMain::ShowTransferCount() {
+  lblTransfers->setText(QString::fromStdString(maker::TransferCountText(maker_.TransferCount())));
+}
 
 }  // namespace makerwindow

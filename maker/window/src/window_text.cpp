@@ -18,6 +18,4 @@ std::optional<std::int32_t> SelectedRow(const QListWidget& list) {
   return list.row(selected.front());
 }
 
-QString TransferCountText(int count) { return QString::number(count) + (count == 1 ? " transfer" : " transfers"); }
-
 }  // namespace makerwindow

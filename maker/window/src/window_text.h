@@ -22,7 +22,4 @@ std::string GameBytes(const QString& text);
 // The selected row of a list, or none.
 std::optional<std::int32_t> SelectedRow(const QListWidget& list);
 
-// "1 transfer", "3 transfers".
-QString TransferCountText(int count);
-
 }  // namespace makerwindow

@@ -27,15 +27,6 @@ using testsupport::Bytes;
 
 namespace {
 
-// The league of the logic's tests, with Windows-1252 letters in a club's and
-// a second name: "Wéstby United" and "Søndberg".
-testsupport::GameFiles WindowGame() {
-  testsupport::GameFiles game = makertest::LeagueGame();
-  game.clubs[2] = testsupport::MakeClub("W\xE9stby United");
-  game.secondNames[3] = "S\xF8ndberg";
-  return game;
-}
-
 const QStringList kClubRows{"Northam Rovers", "Eastwick Town", "Wéstby United", "Southgate Town", "Norbury Athletic"};
 
 const Message kNotFound{"No more teams that\nmatch the query could\nbe found.", "Not Found", MessageIcon::Information};
@@ -44,7 +35,7 @@ const Message kNotFound{"No more teams that\nmatch the query could\nbe found.", 
 class GameFolder {
  public:
   explicit GameFolder(bool withGame = true) {
-    if (withGame) testsupport::WriteGame(temp_.Path(), WindowGame());
+    if (withGame) testsupport::WriteGame(temp_.Path(), makertest::WindowGame());
   }
   const std::string& Path() const { return temp_.Path(); }
   QString QPath() const { return QString::fromStdString(temp_.Path()); }
@@ -215,27 +206,6 @@ const std::vector<PlayerSearchCase>& PlayerSearchCases() {
       {"hit limit", "", "", "", "Town", "3", {"Carlos 'Carlito' Ramos", "Tom Søndberg", "Tom Ellison"}},
   };
   return cases;
-}
-
-// Patch entry i as an independent reader sees it.
-struct ReadEntry {
-  int version, staffIndex, oldClub, newClub;
-  Bytes record;
-};
-
-ReadEntry EntryAt(const Bytes& patch, std::size_t i) {
-  namespace pl = gamedata::patch_layout;
-  const std::size_t at = gamedata::kPatchEntrySize * i;
-  return {patch.at(at + pl::kVersion.offset), makertest::Int32At(patch, at + pl::kStaffIndex.offset),
-          makertest::Int32At(patch, at + pl::kOldClub.offset), makertest::Int32At(patch, at + pl::kNewClub.offset),
-          Bytes(patch.begin() + at + pl::kRecordOffset, patch.begin() + at + gamedata::kPatchEntrySize)};
-}
-
-// Staff record `index` of staff.dat with its club index set.
-Bytes StaffRecordWithClub(const Bytes& staff, std::size_t index, std::int32_t club) {
-  Bytes record(staff.begin() + 157 * index, staff.begin() + 157 * (index + 1));
-  gamedata::PutInt32Le(record, gamedata::staff_layout::kClubIndex.offset, club);
-  return record;
 }
 
 }  // namespace
@@ -522,8 +492,8 @@ class FrmMainTest : public QObject {
     QVERIFY(window.boxes.Boxes().empty());
     const Bytes patch = testsupport::ReadBytes(folder.File("Patch.rsp"));
     QCOMPARE(patch.size(), std::size_t{340});
-    const Bytes record = StaffRecordWithClub(staff, 0, 2);
-    const ReadEntry first = EntryAt(patch, 0), second = EntryAt(patch, 1);
+    const Bytes record = makertest::StaffRecordWithClub(staff, 0, 2);
+    const makertest::ReadEntry first = makertest::EntryAt(patch, 0), second = makertest::EntryAt(patch, 1);
     QCOMPARE((std::vector<int>{first.version, first.staffIndex, first.oldClub, first.newClub}),
              (std::vector<int>{1, 0, 0, 3}));
     QCOMPARE((std::vector<int>{second.version, second.staffIndex, second.oldClub, second.newClub}),
@@ -568,7 +538,7 @@ class FrmMainTest : public QObject {
     window.Click("cmdWritePatch");
     const Bytes patch = testsupport::ReadBytes(gamedata::JoinPath(below, "old.rsp"));
     QCOMPARE(patch.size(), std::size_t{170});
-    const ReadEntry entry = EntryAt(patch, 0);
+    const makertest::ReadEntry entry = makertest::EntryAt(patch, 0);
     // Anna Dawson had no club: she leaves none.
     QCOMPARE((std::vector<int>{entry.staffIndex, entry.oldClub, entry.newClub}), (std::vector<int>{2, -3, 0}));
     QVERIFY(!std::filesystem::exists(folder.File("old.rsp")));

@@ -2,6 +2,7 @@
 // Before anything reads a game's files: an interrupted patch run (or undo) is
 // rolled back, so a torn run never shows.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,15 @@ struct Recovery {
 
 // With the game's lock held by the caller.
 Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder);
+
+// What a run that changes the game holds from its start to its end: the game's
+// lock, taken after an interrupted run was put back (which `notices` hears of).
+// No lock, and the message that says why, when the game cannot be changed now.
+struct GameHold {
+  std::unique_ptr<filekit::FileLock> lock;
+  std::optional<gamedata::Message> refusal;
+};
+GameHold HoldGame(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::ShowMessage& notices);
 
 // Takes the game's lock for as long as it takes; a game without undo records
 // is left as it is (no folder is made).

@@ -7,6 +7,7 @@
 #include "applier/carry_out_patch.h"
 #include "applier/patch_messages.h"
 #include "filekit/disk_file_system.h"
+#include "filekit/memory_file_system.h"
 #include "testsupport/test_support.h"
 
 namespace appliertest {
@@ -36,6 +37,13 @@ struct RunResult {
 // Carries folder/name out through `files`, recording what it shows and reports.
 RunResult Apply(const std::string& folder, const std::string& name,
                 filekit::FileSystem& files = filekit::DiskFileSystem());
+
+// club.dat and staff.dat of a game held in memory, to compare before and after a run.
+struct GameState {
+  Bytes club, staff;
+  bool operator==(const GameState&) const = default;
+};
+GameState StateOf(const filekit::MemoryFileSystem& files, const std::string& gameFolder);
 
 // Slots 0 to 50 of every club in a club.dat.
 std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile);

@@ -76,4 +76,18 @@ std::vector<std::int32_t> FoundStaff(const maker::Maker& maker);
 // A little-endian signed 32-bit number read straight from file bytes.
 std::int32_t Int32At(const testsupport::Bytes& bytes, std::size_t offset);
 
+// Patch entry i as an independent reader sees it.
+struct ReadEntry {
+  int version, staffIndex, oldClub, newClub;
+  testsupport::Bytes record;
+};
+ReadEntry EntryAt(const testsupport::Bytes& patch, std::size_t i);
+
+// Staff record `index` of staff.dat with its club index set.
+testsupport::Bytes StaffRecordWithClub(const testsupport::Bytes& staff, std::size_t index, std::int32_t club);
+
+// The Windows-1252 league of the window tests: LeagueGame with a letter of the
+// code page in a club's and a second name, "Wéstby United" and "Søndberg".
+testsupport::GameFiles WindowGame();
+
 }  // namespace makertest

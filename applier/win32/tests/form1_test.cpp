@@ -1,0 +1,225 @@
+// Rosterstamp's Windows window driven in process with the messages that a
+// user's actions send, on small made-up game folders, with its message boxes
+// recorded instead of shown and its ending counted instead of carried out.
+
+#include "applierwin32/form1.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "applier/game_folder.h"
+#include "appliertest/patch_fixture.h"
+#include "gamedata/journal_folder.h"
+#include "win32kit/events.h"
+#include "win32kit/folder_dialog.h"
+#include "win32kit/list_box.h"
+#include "win32kit/message_box.h"
+#include "win32kit/text.h"
+#include "win32kittest/driving.h"
+
+using appliertest::Entry;
+using applierwin32::Control;
+using gamedata::Message;
+using gamedata::PatchEntry;
+using testsupport::Bytes;
+using Rows = std::vector<std::wstring>;
+using Squads = std::vector<std::vector<std::int32_t>>;
+
+namespace {
+
+const Squads kSquads{{1, 2, 3}, {4}, {5}};
+
+// A program folder: a tiny game in data/ (players 0 to 9, staff id = index),
+// or none, and patch files beside it.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const Squads& squads = kSquads) {
+    if (!squads.empty()) testsupport::WriteGame(Path(), appliertest::MakeGame(squads));
+  }
+  const std::string& Path() const { return temp_.Path(); }
+  void Patch(const std::string& name, const std::vector<PatchEntry>& entries) const {
+    testsupport::WriteBytes(temp_.File(name), appliertest::PatchBytes(entries));
+  }
+  Bytes Clubs() const { return testsupport::ReadBytes(gamedata::DataFilePath(Path(), gamedata::kClubFile)); }
+  Bytes Staff() const { return testsupport::ReadBytes(gamedata::DataFilePath(Path(), gamedata::kStaffFile)); }
+
+ private:
+  testsupport::TempFolder temp_;
+};
+
+// Form1 made and shown on a folder; its boxes are recorded, its ending counted
+// and its folder dialogs answered from `folderAnswers`.
+class OpenWindow {
+ public:
+  explicit OpenWindow(const std::string& folder, std::vector<std::string> folderAnswers = {})
+      : dialogs{std::move(folderAnswers), {}},
+        form(
+            folder, [this] { ++ends; }, dialogs.Chooser()) {
+    form.Show();
+    win32kittest::Pump();  // a folder dialog comes once the window is shown
+  }
+
+  Rows FileRows() const { return win32kit::Rows(form.Item(Control::FileBox)); }
+  void Select(const std::wstring& name) const {
+    const Rows rows = FileRows();
+    const auto row = std::find(rows.begin(), rows.end(), name);
+    ASSERT_NE(row, rows.end());
+    win32kit::PickRow(form.Item(Control::FileBox), static_cast<int>(row - rows.begin()));
+  }
+  bool CanApply() const { return IsWindowEnabled(form.Item(Control::cmdApply)) != FALSE; }
+  void Apply() const { win32kittest::Click(form.Item(Control::cmdApply)); }
+
+  win32kit::MessageBoxRecorder boxes;
+  win32kittest::FolderDialogScript dialogs;
+  int ends = 0;
+  applierwin32::Form1 form;
+};
+
+class Form1Win32Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { win32kit::InitializeWindowing(); }
+};
+
+}  // namespace
+
+TEST_F(Form1Win32Test, LayoutAt96Dpi) {
+  ProgramFolder folder;
+  OpenWindow window(folder.Path());
+  HWND form = window.form.Handle();
+  EXPECT_EQ(win32kit::WindowText(form), L"Rosterstamp v.0.5");
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE));
+  EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX | WS_THICKFRAME), 0u);
+  EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_BIG, 0), 0);
+
+  // The client area at 3990, 1530 twips on the screen, 3840 × 1275 twips.
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  RECT client;
+  GetClientRect(form, &client);
+  EXPECT_EQ((std::vector<long>{origin.x, origin.y, client.right, client.bottom}),
+            (std::vector<long>{266, 102, 256, 85}));
+
+  struct Placed {
+    Control id;
+    const wchar_t* className;
+    const wchar_t* text;
+    RECT pixels;
+  };
+  const Placed layout[] = {{Control::FileBox, L"ListBox", L"", {4, 6, 159, 77}},
+                           {Control::cmdApply, L"Button", L"Apply", {164, 22, 247, 57}}};
+  for (const Placed& p : layout) {
+    HWND control = window.form.Item(p.id);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(win32kittest::ClassName(control), p.className);
+    EXPECT_EQ(win32kit::WindowText(control), p.text);
+    const RECT at = win32kittest::ClientRectOf(control);
+    EXPECT_EQ((std::vector<long>{at.left, at.top, at.right, at.bottom}),
+              (std::vector<long>{p.pixels.left, p.pixels.top, p.pixels.right, p.pixels.bottom}));
+  }
+  EXPECT_FALSE(window.CanApply());
+  // The file list first in the tab order, the button second.
+  EnableWindow(window.form.Item(Control::cmdApply), TRUE);
+  EXPECT_EQ(GetNextDlgTabItem(form, window.form.Item(Control::FileBox), FALSE), window.form.Item(Control::cmdApply));
+  EXPECT_EQ(GetNextDlgTabItem(form, window.form.Item(Control::cmdApply), FALSE), window.form.Item(Control::FileBox));
+}
+
+TEST_F(Form1Win32Test, ListSelectApply_leavesTheGameAsCarryOutPatchDoes) {
+  ProgramFolder folder, same;
+  for (const ProgramFolder* f : {&folder, &same}) {
+    f->Patch("PATCH.RSP", {Entry(1, 0, 1), Entry(6, -3, 2)});
+    f->Patch("b.rsp", {Entry(2, 0, 2)});
+  }
+  testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "readme.txt"), {1});
+  testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "notes.rspx"), {1});
+  EXPECT_EQ(appliertest::Apply(same.Path(), "PATCH.RSP").outcome, applier::PatchOutcome::Completed);
+
+  OpenWindow window(folder.Path());
+  EXPECT_TRUE(window.dialogs.asked.empty());  // the game lies beside the program
+  EXPECT_EQ(window.FileRows(), (Rows{L"b.rsp", L"PATCH.RSP"}));
+  EXPECT_FALSE(window.CanApply());
+  window.Select(L"b.rsp");
+  EXPECT_TRUE(window.CanApply());
+  window.Select(L"PATCH.RSP");  // the last selected file is the one applied
+  window.Apply();
+  EXPECT_TRUE(window.boxes.Boxes().empty());
+  EXPECT_EQ(window.ends, 0);
+  EXPECT_EQ(folder.Clubs(), same.Clubs());
+  EXPECT_EQ(folder.Staff(), same.Staff());
+
+  // Again: the same patch, the same choice; player 1 has left club 0 already.
+  window.Apply();
+  EXPECT_EQ(window.boxes.Boxes(), std::vector<Message>{applier::NotInSquadMessage(1)});
+  EXPECT_EQ(folder.Clubs(), same.Clubs());
+  EXPECT_TRUE(window.CanApply());
+  EXPECT_EQ(window.ends, 0);
+}
+
+TEST_F(Form1Win32Test, PatchOfAnotherVersion_isReported_andEndsTheProgram) {
+  ProgramFolder folder;
+  folder.Patch("Patch.rsp", {Entry(1, 0, 1), Entry(2, 0, 2, 2), Entry(3, 0, 2)});
+  OpenWindow window(folder.Path());
+  window.Select(L"Patch.rsp");
+  std::vector<bool> shownBeforeEnd;
+  window.boxes.onShown = [&](const Message&) { shownBeforeEnd.push_back(window.ends == 0); };
+  window.Apply();
+  EXPECT_EQ(window.boxes.Boxes(), std::vector<Message>{applier::VersionMessage(1)});
+  EXPECT_EQ(shownBeforeEnd, std::vector<bool>{true});
+  EXPECT_EQ(window.ends, 1);
+  EXPECT_EQ(window.form.Handle(), nullptr);  // the window closed with it
+}
+
+TEST_F(Form1Win32Test, AnInterruptedRun_isPutBackAtStart_andSaidOnce) {
+  ProgramFolder folder;
+  const Bytes clubs = folder.Clubs();
+  // A run that saved its undo record and was stopped after tearing club 0.
+  gamedata::Journal journal;
+  journal.run.sequence = 1;
+  journal.run.patchName = "Patch.rsp";
+  journal.records.push_back({gamedata::GameFile::Club, 0, Bytes(clubs.begin(), clubs.begin() + 459), {}});
+  std::filesystem::create_directory(std::filesystem::u8path(gamedata::UndoFolderPath(folder.Path())));
+  testsupport::WriteBytes(gamedata::JournalPath(folder.Path(), 1), gamedata::EncodeBeginBlock(journal));
+  Bytes torn = clubs;
+  std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
+  testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
+  {
+    OpenWindow window(folder.Path());
+    EXPECT_EQ(window.boxes.Boxes(),
+              (std::vector<Message>{{"An interrupted patch run was undone: Patch.rsp", "Interrupted Patch Run",
+                                     gamedata::MessageIcon::Information}}));
+    EXPECT_EQ(folder.Clubs(), clubs);
+  }
+  OpenWindow again(folder.Path());
+  EXPECT_TRUE(again.boxes.Boxes().empty());
+}
+
+TEST_F(Form1Win32Test, NoPatchFile_nothingToApply) {
+  ProgramFolder folder;
+  testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "Patch.rsp.bak"),
+                          appliertest::PatchBytes({Entry(1, 0, 1)}));
+  std::filesystem::create_directory(std::filesystem::u8path(gamedata::JoinPath(folder.Path(), "old.rsp")));
+  OpenWindow window(folder.Path());
+  EXPECT_TRUE(window.FileRows().empty());
+  EXPECT_FALSE(window.CanApply());
+}
+
+TEST_F(Form1Win32Test, GameNotBesideTheProgram_askedForItsFolder) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "another folder, then the game's folder" : "another folder, then cancelled");
+    ProgramFolder program(Squads{}), game, other(Squads{});
+    program.Patch("Own.rsp", {Entry(1, 0, 1)});
+    game.Patch("Patch.rsp", {Entry(1, 0, 1)});
+    std::vector<std::string> answers{other.Path()};
+    if (chosen) answers.push_back(game.Path());
+
+    OpenWindow window(program.Path(), answers);
+    EXPECT_EQ(window.dialogs.asked, (std::vector<std::string>{win32kit::ProfileFolder(), other.Path()}));
+    EXPECT_EQ(window.boxes.Boxes(), std::vector<Message>{applier::NoGameMessage(other.Path())});
+    EXPECT_EQ(window.ends, chosen ? 0 : 1);
+    if (chosen) {
+      EXPECT_EQ(window.FileRows(), Rows{L"Patch.rsp"});
+      window.Select(L"Patch.rsp");
+      window.Apply();
+      EXPECT_EQ(game.Clubs(), testsupport::ClubFileBytes(appliertest::MakeGame({{-1, 2, 3}, {4, 1}, {5}}).clubs));
+    }
+  }
+}

@@ -1,0 +1,19 @@
+#include "maker/window_rules.h"
+
+namespace maker {
+
+bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, const std::string& askFirstFrom,
+                             const GameFolderChooser& choose) {
+  std::string gameFolder = programFolder;
+  std::string askFrom = askFirstFrom;  // not the program's folder, which may be a system folder
+  while (maker.LoadDatabase(gameFolder) == CommandResult::Failed) {
+    gameFolder = choose(askFrom);
+    if (gameFolder.empty()) return false;
+    askFrom = gameFolder;
+  }
+  return true;
+}
+
+std::string TransferCountText(int count) { return std::to_string(count) + (count == 1 ? " transfer" : " transfers"); }
+
+}  // namespace maker

@@ -1,0 +1,41 @@
+#pragma once
+// The modal message box that a window lends its logic: the text with its line
+// feeds as line breaks, the title as caption, the icon that MessageIcon names,
+// one OK button.
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "gamedata/message.h"
+
+namespace win32kit {
+
+// Shows the box and returns once the user has closed it; while a
+// MessageBoxRecorder lives, the box is recorded instead of shown.
+void ShowMessageBox(HWND owner, const gamedata::Message& box);
+
+// The ShowMessage that the logic takes, shown over `owner`.
+gamedata::ShowMessage MessageBoxesOver(HWND owner);
+
+// For tests: every box shown while it lives is recorded, and handed to
+// `onShown` (if set) at the moment it would have been on screen.
+class MessageBoxRecorder {
+ public:
+  MessageBoxRecorder();
+  ~MessageBoxRecorder();
+  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+  const std::vector<gamedata::Message>& Boxes() const { return boxes_; }
+
+  std::function<void(const gamedata::Message&)> onShown;
+
+ private:
+  friend void ShowMessageBox(HWND owner, const gamedata::Message& box);
+  std::vector<gamedata::Message> boxes_;
+  MessageBoxRecorder* outer_;
+};
+
+}  // namespace win32kit

@@ -1,0 +1,44 @@
+#include "win32kit/events.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "win32kit/layout.h"
+
+namespace win32kit {
+namespace {
+
+void Dispatch(HWND window, MSG& message) {
+  RelayToToolTips(message);
+  if (window != nullptr && IsWindow(window) && IsDialogMessageW(window, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+}  // namespace
+
+void ProcessPendingEvents(HWND window) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    Dispatch(window, message);
+  }
+}
+
+int RunMessageLoop(HWND window) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(window, message);
+  return static_cast<int>(message.wParam);
+}
+
+void InitializeWindowing() {
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES |
+                                                                        ICC_LISTVIEW_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
+}  // namespace win32kit

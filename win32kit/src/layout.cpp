@@ -1,0 +1,128 @@
+#include "win32kit/layout.h"
+
+#include <commctrl.h>
+
+namespace win32kit {
+namespace {
+
+constexpr wchar_t kToolTipsProperty[] = L"win32kit.ToolTips";
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD exStyle;
+};
+
+ControlClass ClassOf(ControlKind kind) {
+  constexpr DWORD focusable = WS_TABSTOP | WS_GROUP;
+  switch (kind) {
+    case ControlKind::Label:
+      // One line, cut where it ends (never wrapped out of sight); SS_NOPREFIX: a
+      // game's name with "&" shows it; SS_NOTIFY: the tooltip sees the mouse.
+      return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0};
+    case ControlKind::Frame: return {WC_BUTTONW, BS_GROUPBOX, WS_EX_TRANSPARENT};
+    case ControlKind::List:
+      // Unsorted (a row's number is an index); every row one line high.
+      return {WC_LISTBOXW, focusable | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::Option: return {WC_BUTTONW, WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+    case ControlKind::Button: return {WC_BUTTONW, focusable | BS_PUSHBUTTON, 0};
+    case ControlKind::TextBox: return {WC_EDITW, focusable | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::FolderTree:
+      // A narrow tree of deep folders: no sideways scrolling, which would hide
+      // where each folder sits; long names are cut instead.
+      return {WC_TREEVIEWW,
+              focusable | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_NOHSCROLL,
+              WS_EX_CLIENTEDGE};
+  }
+  return {WC_STATICW, 0, 0};
+}
+
+const ControlPlace* FindPlace(int id, std::span<const ControlPlace> table) {
+  for (const ControlPlace& place : table) {
+    if (place.id == id) return &place;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TwipScale ScreenTwipScale() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return TwipScale(dpi > 0 ? dpi : 96);
+}
+
+RECT ClientRect(const ControlPlace& place, std::span<const ControlPlace> table, const TwipScale& twips) {
+  int left = place.left, top = place.top;
+  if (const ControlPlace* frame = place.frame != 0 ? FindPlace(place.frame, table) : nullptr) {
+    left += frame->left;
+    top += frame->top;
+  }
+  return {twips(left), twips(top), twips(left) + twips(place.width), twips(top) + twips(place.height)};
+}
+
+RECT WindowRectForClient(int left, int top, int width, int height, DWORD style, const TwipScale& twips) {
+  RECT rect{twips(left), twips(top), twips(left) + twips(width), twips(top) + twips(height)};
+  AdjustWindowRectEx(&rect, style, FALSE, 0);
+  return rect;
+}
+
+HFONT CreateControlFont(const TwipScale& twips) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  LOGFONTW font = metrics.lfMessageFont;
+  font.lfHeight = -MulDiv(8, twips.Dpi(), 72);
+  font.lfWidth = 0;
+  return CreateFontIndirectW(&font);
+}
+
+void CreateControls(HWND window, std::span<const ControlPlace> table, const TwipScale& twips, HFONT font) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  HWND toolTips =
+      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
+  SendMessageW(toolTips, TTM_SETMAXTIPWIDTH, 0, twips(6000));
+  SetPropW(window, kToolTipsProperty, toolTips);
+  const ControlPlace* previous = nullptr;
+  for (const ControlPlace& place : table) {
+    ControlClass kind = ClassOf(place.kind);
+    // Option buttons in a row form one group: the first starts it and takes the
+    // tab stop, the arrow keys move between them.
+    if (place.kind == ControlKind::Option && (previous == nullptr || previous->kind != ControlKind::Option)) {
+      kind.style |= WS_GROUP;
+    } else if (place.kind == ControlKind::Option) {
+      kind.style &= ~static_cast<DWORD>(WS_TABSTOP);
+    }
+    previous = &place;
+    const RECT at = ClientRect(place, table, twips);
+    HWND control =
+        CreateWindowExW(kind.exStyle, kind.name, place.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style,
+                        at.left, at.top, at.right - at.left, at.bottom - at.top, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (place.kind == ControlKind::FolderTree) SendMessageW(control, TVM_SETINDENT, static_cast<WPARAM>(twips(150)), 0);
+    if (place.toolTip != nullptr) {
+      TTTOOLINFOW tool{};
+      tool.cbSize = sizeof tool;
+      // The message loop relays the mouse to the tooltips (RelayToToolTips):
+      // a subclassed control would pay for every message it gets.
+      tool.uFlags = TTF_IDISHWND;
+      tool.hwnd = window;
+      tool.uId = reinterpret_cast<UINT_PTR>(control);
+      tool.lpszText = const_cast<wchar_t*>(place.toolTip);
+      SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+  }
+}
+
+void RelayToToolTips(const MSG& message) {
+  if (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST || message.hwnd == nullptr) return;
+  if (HWND toolTips = static_cast<HWND>(GetPropW(GetAncestor(message.hwnd, GA_ROOT), kToolTipsProperty))) {
+    SendMessageW(toolTips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+  }
+}
+
+}  // namespace win32kit
