@@ -87,6 +87,7 @@ FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram,
   setFont(small);
   BuildControls();
   ConnectHandlers();
+  Form_Load();
   // Shown maximised; restored, the client area takes its own place on the screen.
   setWindowState(Qt::WindowMaximized);
 }

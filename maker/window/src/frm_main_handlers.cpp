@@ -39,6 +39,10 @@ void FrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The window starts with the normal arrow; the busy pointer is the load's own,
+// shown over it while the load runs.
+void FrmMain::Form_Load() { setCursor(Qt::ArrowCursor); }
+
 void FrmMain::Form_Activate() {
   if (activated_) return;
   activated_ = true;

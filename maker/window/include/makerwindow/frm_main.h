@@ -60,6 +60,7 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   void BuildControls();
   void ConnectHandlers();
 
+  void Form_Load();
   void Form_Activate();
   void Form_Unload();
   void Dir1_Change();
