@@ -9,15 +9,22 @@ include(GoogleTest)
 add_library(roster_warnings INTERFACE)
 target_compile_options(roster_warnings INTERFACE -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
 
-# roster_add_gtest(<target> SOURCES <file>... LIBRARIES <library>...)
-# A GoogleTest program whose tests CTest lists one by one.
+# roster_add_gtest(<target> [DESKTOP] SOURCES <file>... LIBRARIES <library>...)
+# A GoogleTest program whose tests CTest lists one by one. DESKTOP marks tests
+# that show real windows on the one desktop: they run one at a time, because a
+# window shown by a test running beside them takes the activation and the
+# keyboard focus away from theirs.
 function(roster_add_gtest target)
-  cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(arg "DESKTOP" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  set(properties "")
+  if(arg_DESKTOP)
+    set(properties PROPERTIES RESOURCE_LOCK desktop)
+  endif()
   # Listing the tests runs the program at build time, under Wine for the
   # Windows build: a busy machine can take longer than the default 5 s to start it.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()
 
 # roster_add_window_test(<target> SOURCES <file>... LIBRARIES <library>...)

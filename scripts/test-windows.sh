@@ -42,6 +42,8 @@ wineboot --init >/dev/null 2>&1
 echo "=== windows build ==="
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+# The window tests share one Wine desktop, held up from here on (see the program).
+wine build/windows/bin/hold_wine_desktop.exe >/dev/null 2>&1 &
 ctest --preset windows -j2
 
 # Each program is one file for a bare Windows: it may import the system's DLLs only.
