@@ -28,6 +28,14 @@ void ProcessPendingEvents(HWND window) {
   }
 }
 
+void EventPauses::Pause(HWND window) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!due_ && now - last_ < kInterval) return;
+  ProcessPendingEvents(window);
+  due_ = false;
+  last_ = std::chrono::steady_clock::now();
+}
+
 int RunMessageLoop(HWND window) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(window, message);

@@ -57,6 +57,7 @@ HWND FrmMain::Item(Control id) const {
 }
 
 void FrmMain::ShowFolder(const std::string& folder) {
+  pauses_.MakeDue();
   Dir1_->ShowFolder(folder);
   fileFolder_ = folder;
   win32kit::ShowFiles(Item(Control::File1), fileFolder_, L".rsp");
@@ -64,19 +65,22 @@ void FrmMain::ShowFolder(const std::string& folder) {
 
 void FrmMain::SetBusyPointer(bool busy) {
   busyPointer_ = busy;
+  pauses_.MakeDue();
   SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
 }
 
 void FrmMain::SetStatusColour(maker::StatusColour colour) {
   statusColour_ = colour;
+  pauses_.MakeDue();
   InvalidateRect(Item(Control::lblStatus), nullptr, TRUE);
 }
 
 void FrmMain::SetStatusText(std::string_view text) {
+  pauses_.MakeDue();
   SetWindowTextW(Item(Control::lblStatus), win32kit::Wide(text).c_str());
 }
 
-void FrmMain::ProcessEvents() { win32kit::ProcessPendingEvents(Handle()); }
+void FrmMain::ProcessEvents() { pauses_.Pause(Handle()); }
 
 void FrmMain::ClearClubRows() { lstTeams_->RemoveRows(); }
 

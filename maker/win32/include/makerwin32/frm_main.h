@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "maker/maker.h"
+#include "win32kit/events.h"
 #include "win32kit/folder_dialog.h"
 #include "win32kit/folder_tree.h"
 #include "win32kit/main_window.h"
@@ -117,7 +118,8 @@ class FrmMain : public maker::MakerWindow, private win32kit::MainWindow {
   std::string programFolder_;
   std::function<void()> endProgram_;
   win32kit::FolderChooser chooseGameFolder_;
-  bool activated_ = false;  // the database loads on the first activation only
+  win32kit::EventPauses pauses_;  // ProcessEvents: a search pauses after every hit
+  bool activated_ = false;        // the database loads on the first activation only
   bool busyPointer_ = false;
   maker::StatusColour statusColour_ = maker::StatusColour::Blue;
   // The criterion boxes as they read now, kept as they change: the search
