@@ -9,14 +9,9 @@ PacedList::~PacedList() { StopTimer(); }
 void PacedList::AddRow(std::wstring text) {
   waiting_.push_back(std::move(text));
   if (timerRunning_) return;
-  const auto grownAgo = grownAt_ ? std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *grownAt_)
-                                 : std::chrono::milliseconds(kPace);
-  if (grownAgo >= kPace) {
-    ShowAddedRows();
-  } else {
-    timerRunning_ = SetTimer(GetParent(list_), timerId_, static_cast<UINT>((kPace - grownAgo).count()), nullptr) != 0;
-    if (!timerRunning_) ShowAddedRows();
-  }
+  const auto wait = pacer_.WaitAfterAdding(rowpace::RowPacer::Clock::now());
+  if (wait) timerRunning_ = SetTimer(GetParent(list_), timerId_, static_cast<UINT>(wait->count()), nullptr) != 0;
+  if (!timerRunning_) ShowAddedRows();
 }
 
 void PacedList::ShowAddedRows() {
@@ -32,13 +27,13 @@ void PacedList::ShowAddedRows() {
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, TRUE);
   waiting_.clear();
-  grownAt_ = Clock::now();
+  pacer_.Grown(rowpace::RowPacer::Clock::now());
 }
 
 void PacedList::RemoveRows() {
   StopTimer();
   waiting_.clear();
-  grownAt_.reset();
+  pacer_.Reset();
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
 }
 

@@ -2,7 +2,7 @@
 
 namespace windowkit {
 
-PacedListBox::PacedListBox(QWidget* parent, std::chrono::milliseconds pace) : QListWidget(parent), pace_(pace) {
+PacedListBox::PacedListBox(QWidget* parent, std::chrono::milliseconds pace) : QListWidget(parent), pacer_(pace) {
   // One line of text per row: only the first is measured, not every row
   // again each time a batch arrives.
   setUniformItemSizes(true);
@@ -13,11 +13,10 @@ PacedListBox::PacedListBox(QWidget* parent, std::chrono::milliseconds pace) : QL
 void PacedListBox::AddRow(const QString& text) {
   waiting_.append(text);
   if (nextBatch_.isActive()) return;
-  const std::chrono::milliseconds grownAgo{sinceGrown_.isValid() ? sinceGrown_.elapsed() : pace_.count()};
-  if (grownAgo >= pace_) {
-    ShowAddedRows();
+  if (const auto wait = pacer_.WaitAfterAdding(rowpace::RowPacer::Clock::now())) {
+    nextBatch_.start(*wait);
   } else {
-    nextBatch_.start(pace_ - grownAgo);
+    ShowAddedRows();
   }
 }
 
@@ -26,13 +25,13 @@ void PacedListBox::ShowAddedRows() {
   if (waiting_.isEmpty()) return;
   addItems(waiting_);  // one insertion, one layout, one repaint for the whole batch
   waiting_.clear();
-  sinceGrown_.start();
+  pacer_.Grown(rowpace::RowPacer::Clock::now());
 }
 
 void PacedListBox::RemoveRows() {
   nextBatch_.stop();
   waiting_.clear();
-  sinceGrown_.invalidate();
+  pacer_.Reset();
   clear();
 }
 

@@ -1,25 +1,22 @@
 #pragma once
 // A list box that a long operation fills row by row while it pauses for
-// window events after every row. Rows that come faster than the eye can follow
-// reach the list together: a row shows at once when the list last grew more
-// than one pace ago, otherwise with the rows that follow it, within one pace
-// (a timer of the list's parent window, which hands its WM_TIMER to
+// window events after every row, at the pace of rowpace::RowPacer: rows that
+// come faster than the eye can follow reach the list together (the waiting
+// ones by a timer of the list's parent window, which hands its WM_TIMER to
 // ShowAddedRows). Each batch goes in with the list's redraw held and its
 // storage reserved, so a row costs no measuring and no repaint of its own.
 
 #include <windows.h>
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "rowpace/row_pacer.h"
 
 namespace win32kit {
 
 class PacedList {
  public:
-  static constexpr std::chrono::milliseconds kPace{40};
-
   PacedList(HWND list, UINT_PTR timerId);
   PacedList(const PacedList&) = delete;
   PacedList& operator=(const PacedList&) = delete;
@@ -37,15 +34,13 @@ class PacedList {
   void RemoveRows();
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   void StopTimer();
 
   HWND list_;
   UINT_PTR timerId_;
   std::vector<std::wstring> waiting_;
   bool timerRunning_ = false;
-  std::optional<Clock::time_point> grownAt_;  // none: the next row shows at once
+  rowpace::RowPacer pacer_;
 };
 
 }  // namespace win32kit
