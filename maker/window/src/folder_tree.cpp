@@ -32,9 +32,7 @@ FolderTree::FolderTree(QWidget* parent)
   header()->setResizeContentsPrecision(0);
   // The tree is read and sorted in the background, which moves its rows:
   // while the user is not working in it, keep the chosen folder in view.
-  connect(folders_.get(), &QAbstractItemModel::layoutChanged, this, [this] {
-    if (!hasFocus()) scrollTo(currentIndex());
-  });
+  connect(folders_.get(), &QAbstractItemModel::layoutChanged, this, &FolderTree::KeepChosenFolderInView);
 }
 
 FolderTree::~FolderTree() = default;
@@ -43,6 +41,18 @@ void FolderTree::ShowFolder(const QString& folder) {
   const QModelIndex index = folders_->index(folder);
   setCurrentIndex(index);
   scrollTo(index);
+}
+
+void FolderTree::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  // The rows in view measure the column: when the chosen folder scrolls in
+  // beside a longer name, the sideways scrollbar comes and shortens the rows'
+  // room, which can hide the chosen folder under it.
+  KeepChosenFolderInView();
+}
+
+void FolderTree::KeepChosenFolderInView() {
+  if (!hasFocus()) scrollTo(currentIndex());
 }
 
 QString FolderTree::Folder() const { return folders_->filePath(currentIndex()); }

@@ -40,7 +40,13 @@ class FolderTree : public QTreeView {
   // The chosen folder.
   QString Folder() const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // While the user is not working in the tree, the chosen folder stays in view.
+  void KeepChosenFolderInView();
+
   OneFolderIcon icon_;
   std::unique_ptr<QFileSystemModel> folders_;  // destroyed before the icon that it hands out
 };

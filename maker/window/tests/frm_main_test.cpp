@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -542,6 +543,41 @@ class FrmMainTest : public QObject {
     // Anna Dawson had no club: she leaves none.
     QCOMPARE((std::vector<int>{entry.staffIndex, entry.oldClub, entry.newClub}), (std::vector<int>{2, -3, 0}));
     QVERIFY(!std::filesystem::exists(folder.File("old.rsp")));
+  }
+
+  void folderTree_keepsTheGameFolderWholeInView_whenItsRoomShrinks() {
+    // The game's folder sorts below the tree's rows, next to a name wider
+    // than the tree, so a sideways scrollbar comes and takes room off the rows.
+    testsupport::TempFolder parent;
+    for (const char* name : {"applier", "bench", "cmake", "demogame", "docs", "filekit",
+                             "fuzz-corpora-of-every-target-kept-here-for-replay", "zz"}) {
+      std::filesystem::create_directory(parent.File(name));
+    }
+    const std::string game = parent.File("game");
+    std::filesystem::create_directory(game);
+    testsupport::WriteGame(game, makertest::WindowGame());
+    OpenWindow window(QString::fromStdString(game));
+    window.Show();
+    auto* dir1 = window.Get<QTreeView>("Dir1");
+    auto* folders = qobject_cast<QFileSystemModel*>(dir1->model());
+    QTRY_COMPARE(folders->rowCount(folders->index(QString::fromStdString(parent.Path()))), 9);
+    QTest::qWait(200);  // the background reading and sorting settle
+    QCOMPARE(QDir(folders->filePath(dir1->currentIndex())), QDir(QString::fromStdString(game)));
+
+    // Its row is whole from top to bottom and its name starts in view (the
+    // column itself is wider than the tree), also once the rows' room has
+    // shrunk as much as the sideways scrollbar takes, which happens after the
+    // folder was scrolled into view when the sorting comes first.
+    auto wholeInView = [dir1] {
+      const QRect chosen = dir1->visualRect(dir1->currentIndex());
+      const QRect view = dir1->viewport()->rect();
+      return chosen.top() >= view.top() && chosen.bottom() <= view.bottom() && chosen.left() >= view.left() &&
+             chosen.left() < view.right();
+    };
+    QVERIFY(dir1->horizontalScrollBar()->isVisible());
+    QVERIFY(wholeInView());
+    dir1->resize(dir1->width(), dir1->height() - dir1->horizontalScrollBar()->height());
+    QVERIFY(wholeInView());
   }
 
   void gameNotBesideTheProgram_data() {
