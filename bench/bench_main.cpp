@@ -66,7 +66,7 @@ struct Game {
 
 std::unique_ptr<maker::Maker> LoadMaker(NullWindow& window, const Game& game) {
   auto loaded = std::make_unique<maker::Maker>(window);
-  Require(loaded->LoadDatabase(game.folder) == CommandResult::Done, "the game did not load");
+  Require(loaded->LoadDatabase(game.folder).result == CommandResult::Done, "the game did not load");
   return loaded;
 }
 
@@ -96,12 +96,12 @@ double ShareMeeting(const maker::Maker& m, std::string_view wanted, FieldOf fiel
   return static_cast<double>(meeting) / static_cast<double>(m.Players().size());
 }
 
-double MedianSearch(maker::Maker& m, NullWindow& window, std::int16_t expectedHits) {
+double MedianSearch(maker::Maker& m, std::int16_t expectedHits) {
   std::vector<double> times;
   for (int run = 0; run < kSearchRuns; ++run) {
-    times.push_back(
-        SecondsFor([&] { Require(m.SearchPlayers(std::to_string(kHitLimit)) == CommandResult::Done, "search"); }));
-    Require(m.FoundCount() == expectedHits && window.messages == 0, "number of hits");
+    times.push_back(SecondsFor(
+        [&] { Require(m.SearchPlayers(std::to_string(kHitLimit)).result == CommandResult::Done, "search"); }));
+    Require(m.FoundCount() == expectedHits, "number of hits");
   }
   return Median(times);
 }
@@ -119,14 +119,14 @@ void MeasureSearch(Report& report, maker::Maker& m, NullWindow& window) {
   });
   const double players = m.PlayerMax() + 1.0;
   window.criteria = four;
-  const double full = MedianSearch(m, window, 0);
+  const double full = MedianSearch(m, 0);
   report.Checked("search: four criteria, no hit, full scan", Text("%.2f ms", Milliseconds(full)),
                  Text("%.1f ns/player", full * 1e9 / players), "<= 50 ns/player", full * 1e9 / players <= 50);
   report.Figure("  players meeting first/second/club \"o\"",
                 Text("%.0f/%.0f/%.0f %%", first * 100, second * 100, club * 100), Text("of %.0f", players));
 
   window.criteria = {};
-  const double empty = MedianSearch(m, window, static_cast<std::int16_t>(kHitLimit));
+  const double empty = MedianSearch(m, static_cast<std::int16_t>(kHitLimit));
   report.Figure(Text("search: all boxes empty, limit %d", kHitLimit), Text("%.2f ms", Milliseconds(empty)),
                 Text("%.0f ns/hit", empty * 1e9 / kHitLimit));
 }
@@ -148,7 +148,7 @@ void MeasureSquad(Report& report, maker::Maker& m, std::int32_t fullClub) {
   for (int run = 0; run < kSquadRuns; ++run) {
     times.push_back(SecondsFor([&] {
       for (int call = 0; call < kSquadCallsPerRun; ++call) {
-        Require(m.ShowSquad(fullClub) == CommandResult::Done, "squad");
+        Require(m.ShowSquad(fullClub).result == CommandResult::Done, "squad");
       }
     }));
     Require(m.FoundCount() == static_cast<std::int16_t>(gamedata::kSquadSlotsUsed), "rows of a full squad");
@@ -178,14 +178,14 @@ std::vector<gamedata::PatchHeader> MeasureWrite(Report& report, const Game& game
   for (int run = 0; run < kWriteRuns; ++run) {
     auto m = LoadMaker(window, game);
     const auto destinations = Destinations(*m, fullClub);
-    Require(m->ShowSquad(fullClub) == CommandResult::Done, "squad");
+    Require(m->ShowSquad(fullClub).result == CommandResult::Done, "squad");
     times.push_back(SecondsFor([&] {
       for (std::int32_t row = 0; row < static_cast<std::int32_t>(destinations.size()); ++row) {
-        Require(m->AddTransfer(row, destinations[static_cast<std::size_t>(row)]) == CommandResult::Done, "transfer");
+        Require(m->AddTransfer(row, destinations[static_cast<std::size_t>(row)]).result == CommandResult::Done,
+                "transfer");
       }
-      Require(m->WritePatchFile(game.work, kPatchName) == CommandResult::Done, "patch written");
+      Require(m->WritePatchFile(game.work, kPatchName).result == CommandResult::Done, "patch written");
     }));
-    Require(window.messages == 0, "no message while transferring");
     transfers.assign(m->Transfers().begin(), m->Transfers().begin() + m->TransferCount());
   }
   report.Figure("write: 51 transfers, then the patch file", Text("%.2f ms", Milliseconds(Median(times))),

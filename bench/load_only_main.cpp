@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   bench::NullWindow window;
   maker::Maker maker(window);
-  if (maker.LoadDatabase(argv[1]) != maker::CommandResult::Done) return 1;
+  if (maker.LoadDatabase(argv[1]).result != maker::CommandResult::Done) return 1;
   const auto peak = bench::OwnPeakResidentBytes();
   if (!peak) return 1;
   std::printf("%lld\n", static_cast<long long>(*peak));

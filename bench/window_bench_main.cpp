@@ -95,7 +95,7 @@ double HeadlessLoad(const std::string& gameFolder) {
     NullWindow window;
     times.push_back(SecondsFor([&] {
       maker::Maker m(window);
-      if (m.LoadDatabase(gameFolder) != maker::CommandResult::Done) Fail("the game did not load");
+      if (m.LoadDatabase(gameFolder).result != maker::CommandResult::Done) Fail("the game did not load");
     }));
   }
   return Median(times);

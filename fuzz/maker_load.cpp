@@ -57,7 +57,6 @@ Commands ReadCommands(const Bytes& bytes) {
 class FuzzWindow final : public maker::MakerWindow {
  public:
   std::vector<std::string> clubRows, foundRows;
-  int messages = 0;
   maker::SearchCriteria criteria, criteriaDuringSearch;
   maker::Maker* maker = nullptr;
 
@@ -65,12 +64,11 @@ class FuzzWindow final : public maker::MakerWindow {
   void SetBusyPointer(bool) override {}
   void SetStatusColour(maker::StatusColour) override {}
   void SetStatusText(std::string_view) override {}
-  // A command that the user gives during the pause is refused, whichever it is.
+  // A command that the user gives during the pause is refused, whichever it
+  // is, and says nothing.
   void ProcessEvents() override {
-    FuzzCheck(maker->ShowSquad(0) == CommandResult::Refused && maker->SearchPlayers("5") == CommandResult::Refused &&
-                  maker->AddTransfer(0, 0) == CommandResult::Refused &&
-                  maker->LoadDatabase(kGame) == CommandResult::Refused &&
-                  maker->WritePatchFile(kGame, "Patch.rsp") == CommandResult::Refused,
+    FuzzCheck(Refused(maker->ShowSquad(0)) && Refused(maker->SearchPlayers("5")) && Refused(maker->AddTransfer(0, 0)) &&
+                  Refused(maker->LoadDatabase(kGame)) && Refused(maker->WritePatchFile(kGame, "Patch.rsp")),
               "commands during a pause for events are refused");
   }
   void ClearClubRows() override { clubRows.clear(); }
@@ -79,11 +77,14 @@ class FuzzWindow final : public maker::MakerWindow {
   void AddFoundRow(std::string_view text) override { foundRows.emplace_back(text); }
   // The boxes change after the first read, as if the user typed during the search.
   maker::SearchCriteria ReadSearchCriteria() override { return reads_++ == 0 ? criteria : criteriaDuringSearch; }
-  void ShowMessage(const gamedata::Message&) override { ++messages; }
 
   void StartSearch() { reads_ = 0; }
 
  private:
+  static bool Refused(const maker::CommandAnswer& answer) {
+    return answer.result == CommandResult::Refused && !answer.message;
+  }
+
   int reads_ = 0;
 };
 
@@ -113,22 +114,23 @@ void CheckFoundList(const maker::Maker& maker, const FuzzWindow& window) {
             "ShowFoundPlayer shows nothing for a row the list lacks");
 }
 
-void CheckClubSearch(maker::Maker& maker, FuzzWindow& window, const std::string& text) {
+void CheckClubSearch(maker::Maker& maker, const FuzzWindow& window, const std::string& text) {
   std::optional<std::int32_t> selected;
-  const int messagesBefore = window.messages;
-  while (const auto row = maker.FindNextClub(text, selected)) {
-    FuzzCheck(*row > selected.value_or(-1) && *row < static_cast<std::int32_t>(window.clubRows.size()),
-              "the club search moves down the club rows");
+  auto answer = maker.FindNextClub(text, selected);
+  for (; answer.result; answer = maker.FindNextClub(text, selected)) {
+    const std::int32_t row = *answer.result;
+    FuzzCheck(row > selected.value_or(-1) && row < static_cast<std::int32_t>(window.clubRows.size()) && !answer.message,
+              "the club search moves down the club rows, silently");
     selected = row;
   }
-  FuzzCheck(window.messages == messagesBefore + 1, "the search ends with one Not Found");
+  FuzzCheck(answer.message && answer.message->title == "Not Found", "the search ends with Not Found");
 }
 
 // Squad rows follow slots 0 to 50 as club.dat holds them, each slot that
 // names a held player giving one row.
 void CheckSquads(maker::Maker& maker, FuzzWindow& window, const Bytes& clubFile) {
   for (std::int32_t club = 0; club < static_cast<std::int32_t>(window.clubRows.size()); ++club) {
-    FuzzCheck(maker.ShowSquad(club) == CommandResult::Done, "every club row's squad can be shown");
+    FuzzCheck(maker.ShowSquad(club).result == CommandResult::Done, "every club row's squad can be shown");
     FuzzCheck(maker.Found().Room() == kSquadSlotsUsed, "a squad display makes room for 51 rows");
     std::vector<std::int32_t> expected;
     for (std::size_t s = 0; s < kSquadSlotsUsed; ++s) {
@@ -144,8 +146,10 @@ void CheckSquads(maker::Maker& maker, FuzzWindow& window, const Bytes& clubFile)
 void CheckSearch(maker::Maker& maker, FuzzWindow& window, const std::string& hitLimit) {
   window.StartSearch();
   const auto limit = maker::ParseHitLimit(hitLimit);
-  const auto result = maker.SearchPlayers(hitLimit);
-  FuzzCheck(result == (limit ? CommandResult::Done : CommandResult::Failed), "a search runs iff its limit is whole");
+  const auto answer = maker.SearchPlayers(hitLimit);
+  FuzzCheck(answer.result == (limit ? CommandResult::Done : CommandResult::Failed) &&
+                answer.message.has_value() != limit.has_value(),
+            "a search runs iff its limit is whole, and says why not");
   if (!limit) return;
   FuzzCheck(maker.Found().Room() == static_cast<std::size_t>(*limit) + 1, "FoundIndex runs from 0 to the limit");
   FuzzCheck(maker.FoundCount() <= *limit, "no more hits than the limit");
@@ -179,16 +183,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   maker::Maker maker(window, fs);
   window.maker = &maker;
 
-  if (maker.LoadDatabase(kGame) == CommandResult::Done) {
-    FuzzCheck(window.messages == 0, "a load that succeeds shows no message");
+  const maker::CommandAnswer loaded = maker.LoadDatabase(kGame);
+  if (loaded.result == CommandResult::Done) {
+    FuzzCheck(!loaded.message, "a load that succeeds shows no message");
     FuzzCheck(static_cast<std::int32_t>(window.clubRows.size()) == maker.NoTeamIndex() + 1,
               "one club row per club record");
     CheckClubSearch(maker, window, commands.clubSearch);
     CheckSquads(maker, window, files[3].second);
     CheckSearch(maker, window, commands.hitLimit);
   } else {
-    FuzzCheck(window.messages == 1 && !maker.Loaded(), "a failed load says so once and holds nothing");
-    FuzzCheck(maker.ShowSquad(0) == CommandResult::Refused && maker.SearchPlayers("20") == CommandResult::Refused,
+    FuzzCheck(loaded.message && !maker.Loaded(), "a failed load says so and holds nothing");
+    FuzzCheck(maker.ShowSquad(0).result == CommandResult::Refused &&
+                  maker.SearchPlayers("20").result == CommandResult::Refused,
               "nothing runs on a database that is not loaded");
   }
   for (const auto& [path, bytes] : files) FuzzCheck(fs.BytesOf(path) == bytes, "the game's files are unchanged");

@@ -20,7 +20,7 @@ TEST(RosterpatchMake, WritesTheSamePatchAsTheMakersWindowLogic) {
   ASSERT_TRUE(demogame::WriteDemoGame(folder.Path(), options).ok());
 
   makertest::RecordingWindow window;
-  maker::Maker maker(window);
+  makertest::ShowingMaker maker(window);
   ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
   const std::int16_t freeAgents = maker.NoTeamIndex();
   // The club rows show the names as stored, the no-team club's too.

@@ -13,15 +13,16 @@ constexpr std::string_view kNotFoundTitle = "Not Found";
 
 }  // namespace
 
-std::optional<std::int32_t> Maker::FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow) {
+Answer<std::optional<std::int32_t>> Maker::FindNextClub(std::string_view searchText,
+                                                        std::optional<std::int32_t> selectedRow) {
   // While the load is still filling the club list there is nothing to search yet.
-  if (!CanStart()) return std::nullopt;
+  if (!CanStart()) return {std::nullopt, std::nullopt};
   // The selected row itself is never tested again; the search never wraps round.
   const auto first = static_cast<std::int32_t>(
       std::min<std::int64_t>(selectedRow && *selectedRow >= 0 ? *selectedRow + 1LL : 0, db_.ClubRowCount()));
-  if (const auto row = NextMatchingClubRow(db_, searchText, first)) return row;
-  window_.ShowMessage({std::string(kNotFoundText), std::string(kNotFoundTitle), gamedata::MessageIcon::Information});
-  return std::nullopt;
+  if (const auto row = NextMatchingClubRow(db_, searchText, first)) return {row, std::nullopt};
+  return {std::nullopt, gamedata::Message{std::string(kNotFoundText), std::string(kNotFoundTitle),
+                                          gamedata::MessageIcon::Information}};
 }
 
 std::string TeamsCaption(std::string_view optionCaption) {
@@ -29,17 +30,17 @@ std::string TeamsCaption(std::string_view optionCaption) {
   return std::string(blank == std::string_view::npos ? optionCaption : optionCaption.substr(0, blank + 1));
 }
 
-CommandResult Maker::ShowSquad(std::optional<std::int32_t> clubRow) {
-  if (!CanStart()) return CommandResult::Refused;
+CommandAnswer Maker::ShowSquad(std::optional<std::int32_t> clubRow) {
+  if (!CanStart()) return {CommandResult::Refused, std::nullopt};
   if (!clubRow || *clubRow < 0 || *clubRow >= db_.ClubRowCount()) {
-    window_.ShowMessage({"Select a club in the club list first.", "Display Squad", gamedata::MessageIcon::Exclamation});
-    return CommandResult::Failed;
+    return {CommandResult::Failed, gamedata::Message{"Select a club in the club list first.", "Display Squad",
+                                                     gamedata::MessageIcon::Exclamation}};
   }
   BusyScope busy(busy_);
   ResetFoundList(gamedata::kSquadSlotsUsed);
   window_.ProcessEvents();
   for (auto& row : SquadRows(db_, *clubRow)) AddFoundRow(std::move(row));
-  return CommandResult::Done;
+  return {CommandResult::Done, std::nullopt};
 }
 
 }  // namespace maker

@@ -7,8 +7,8 @@ namespace maker {
 
 Maker::Maker(MakerWindow& window, filekit::FileSystem& files) : window_(window), files_(files) {}
 
-CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
-  if (loaded_ || busy_) return CommandResult::Refused;
+CommandAnswer Maker::LoadDatabase(const std::string& gameFolder) {
+  if (loaded_ || busy_) return {CommandResult::Refused, std::nullopt};
   BusyScope busy(busy_);
   window_.ShowFolder(gameFolder);
   window_.ProcessEvents();
@@ -28,15 +28,15 @@ CommandResult Maker::LoadDatabase(const std::string& gameFolder) {
   if (!loaded) {
     // Nothing of a failed load stays, the club rows already added included.
     window_.ClearClubRows();
-    window_.ShowMessage({LoadFailedText(gameFolder, loaded.error()), std::string(kLoadFailedTitle),
-                         gamedata::MessageIcon::Exclamation});
-    return CommandResult::Failed;
+    return {CommandResult::Failed,
+            gamedata::Message{LoadFailedText(gameFolder, loaded.error()), std::string(kLoadFailedTitle),
+                              gamedata::MessageIcon::Exclamation}};
   }
   window_.SetStatusColour(StatusColour::Blue);
   db_ = std::move(*loaded);
   gameFolder_ = gameFolder;
   loaded_ = true;
-  return CommandResult::Done;
+  return {CommandResult::Done, std::nullopt};
 }
 
 void Maker::ResetFoundList(std::size_t room) {

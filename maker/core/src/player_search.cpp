@@ -4,14 +4,14 @@
 
 namespace maker {
 
-CommandResult Maker::SearchPlayers(std::string_view hitLimitText) {
-  if (!CanStart()) return CommandResult::Refused;
+CommandAnswer Maker::SearchPlayers(std::string_view hitLimitText) {
+  if (!CanStart()) return {CommandResult::Refused, std::nullopt};
   const auto limit = ParseHitLimit(hitLimitText);
   if (!limit) {
-    window_.ShowMessage({"The number of hits must be a whole number from 1 to " + std::to_string(kMaxHitLimit) +
-                             ".\n\"" + std::string(hitLimitText) + "\" is not.",
-                         "Max # of hits", gamedata::MessageIcon::Exclamation});
-    return CommandResult::Failed;
+    return {CommandResult::Failed,
+            gamedata::Message{"The number of hits must be a whole number from 1 to " + std::to_string(kMaxHitLimit) +
+                                  ".\n\"" + std::string(hitLimitText) + "\" is not.",
+                              "Max # of hits", gamedata::MessageIcon::Exclamation}};
   }
   BusyScope busy(busy_);
   window_.SetBusyPointer(true);
@@ -31,7 +31,7 @@ CommandResult Maker::SearchPlayers(std::string_view hitLimitText) {
   window_.SetStatusColour(StatusColour::Blue);
   window_.SetStatusText("READY");
   window_.SetBusyPointer(false);
-  return CommandResult::Done;
+  return {CommandResult::Done, std::nullopt};
 }
 
 std::optional<FoundPlayer> Maker::ShowFoundPlayer(std::optional<std::int32_t> foundRow) const {

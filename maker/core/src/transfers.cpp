@@ -10,11 +10,11 @@ constexpr std::string_view kTransferTitle = "Transfer";
 
 }  // namespace
 
-CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
-  if (!CanStart()) return CommandResult::Refused;
-  auto refuse = [this](std::string_view text) {
-    window_.ShowMessage({std::string(text), std::string(kTransferTitle), gamedata::MessageIcon::Exclamation});
-    return CommandResult::Failed;
+CommandAnswer Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
+  if (!CanStart()) return {CommandResult::Refused, std::nullopt};
+  auto refuse = [](std::string_view text) {
+    return CommandAnswer{CommandResult::Failed, gamedata::Message{std::string(text), std::string(kTransferTitle),
+                                                                  gamedata::MessageIcon::Exclamation}};
   };
   const FoundRow* player = found_.At(foundRow);
   if (!player) return refuse("Select a player in the list of hits first.");
@@ -26,21 +26,21 @@ CommandResult Maker::AddTransfer(std::optional<std::int32_t> foundRow, std::opti
                   " transfers.\nMake the patch now; no further transfer can be added to it.");
   }
   transfers_.Add(db_, player->staffIndex, *clubRow);
-  return CommandResult::Done;
+  return {CommandResult::Done, std::nullopt};
 }
 
-CommandResult Maker::WritePatchFile(const std::string& folder, const std::string& fileName) {
-  if (busy_) return CommandResult::Refused;
-  if (transfers_.Count() == 0) return CommandResult::Done;  // nothing to write, nothing touched
+CommandAnswer Maker::WritePatchFile(const std::string& folder, const std::string& fileName) {
+  if (busy_) return {CommandResult::Refused, std::nullopt};
+  if (transfers_.Count() == 0) return {CommandResult::Done, std::nullopt};  // nothing to write, nothing touched
   const std::string path = gamedata::JoinPath(folder, fileName);
   const auto problem = fileName.empty() ? std::optional<std::string>("the file has no name; type one such as Patch.rsp")
                                         : WritePatch(files_, gameFolder_, path, transfers_.Entries(), db_);
   if (problem) {
-    window_.ShowMessage(
-        {PatchNotWrittenText(path, *problem), std::string(kPatchNotWrittenTitle), gamedata::MessageIcon::Exclamation});
-    return CommandResult::Failed;
+    return {CommandResult::Failed,
+            gamedata::Message{PatchNotWrittenText(path, *problem), std::string(kPatchNotWrittenTitle),
+                              gamedata::MessageIcon::Exclamation}};
   }
-  return CommandResult::Done;
+  return {CommandResult::Done, std::nullopt};
 }
 
 }  // namespace maker

@@ -3,10 +3,12 @@
 namespace maker {
 
 bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, const std::string& askFirstFrom,
-                             const GameFolderChooser& choose) {
+                             const GameFolderChooser& choose, const gamedata::ShowMessage& show) {
   std::string gameFolder = programFolder;
   std::string askFrom = askFirstFrom;  // not the program's folder, which may be a system folder
-  while (maker.LoadDatabase(gameFolder) == CommandResult::Failed) {
+  for (auto answer = maker.LoadDatabase(gameFolder); answer.result == CommandResult::Failed;
+       answer = maker.LoadDatabase(gameFolder)) {
+    if (answer.message) show(*answer.message);
     gameFolder = choose(askFrom);
     if (gameFolder.empty()) return false;
     askFrom = gameFolder;

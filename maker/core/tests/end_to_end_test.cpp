@@ -31,7 +31,7 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouchedToTheByteAnd
   const auto timesBefore = modifiedTimes();
 
   makertest::RecordingWindow window;
-  maker::Maker maker(window);
+  makertest::ShowingMaker maker(window);
   ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
   EXPECT_EQ(window.clubRows.size(), 48u);
   EXPECT_EQ(window.clubRows[47], "Free Agents");

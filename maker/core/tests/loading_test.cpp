@@ -55,7 +55,7 @@ TEST(Loading, NameTablesFollowTheBoundOfEachFile) {
       testsupport::WriteBytes(folder.DataFile(name), NumberedNameFile(c.length));
     }
     RecordingWindow window;
-    maker::Maker maker(window);
+    makertest::ShowingMaker maker(window);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     const std::pair<const maker::NameTable*, std::int32_t> tables[] = {
         {&maker.FirstNames(), 2}, {&maker.SecondNames(), 0}, {&maker.CommonNames(), 0}};
@@ -113,7 +113,7 @@ TEST(Loading, PlayersEndAtTheFirstMarker) {
     const Bytes staff = StaffFileWithMarkers(c.fileLength, c.markerOffsets);
     testsupport::WriteBytes(folder.DataFile(kStaffFile), staff);
     RecordingWindow window;
-    maker::Maker maker(window);
+    makertest::ShowingMaker maker(window);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     EXPECT_EQ(maker.PlayerMax(), c.playerMax);
     ASSERT_EQ(maker.Players().size(), static_cast<std::size_t>(c.playerMax + 1));
@@ -141,7 +141,7 @@ TEST(Loading, LastClubStandsForNoTeamInMemoryOnly) {
   testsupport::WriteBytes(folder.DataFile(kClubFile), clubs);
 
   RecordingWindow window;
-  maker::Maker maker(window);
+  makertest::ShowingMaker maker(window);
   ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
   EXPECT_EQ(maker.NoTeamIndex(), 4);
   ASSERT_EQ(maker.Clubs().size(), 6u);
@@ -162,7 +162,7 @@ TEST(Loading, StatusRunsFromFirstNamesToReady) {
   TempFolder folder;
   testsupport::WriteGame(folder.Path(), LeagueGame());
   RecordingWindow window;
-  maker::Maker maker(window);
+  makertest::ShowingMaker maker(window);
   ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
   const std::vector<std::string> expected = {"folder " + folder.Path(),
                                              "events",
@@ -252,7 +252,7 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
     RecordingWindow window;
     testsupport::FaultyFileSystem files(filekit::DiskFileSystem());
     if (fault.unreadable) files.RefuseOpen(folder.File(fault.path), filekit::OpenMode::Read);
-    maker::Maker maker(window, files);
+    makertest::ShowingMaker maker(window, files);
     EXPECT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Failed);
     EXPECT_FALSE(maker.Loaded());
     ASSERT_EQ(window.messages.size(), 1u);
@@ -275,7 +275,7 @@ TEST(Loading, AFailedLoadCanBeTriedAgainWithAnotherFolder) {
   TempFolder empty;
   LoadedGame game(LeagueGame());  // only for a sound folder to load from
   RecordingWindow window;
-  maker::Maker maker(window);
+  makertest::ShowingMaker maker(window);
   // The club rows of the failed try must not stay in the list.
   testsupport::WriteGame(empty.Path(), LeagueGame());
   std::filesystem::remove(empty.DataFile(kStaffFile));
@@ -290,7 +290,7 @@ TEST(Loading, CommandsDuringTheLoadAreRefused) {
   TempFolder folder;
   testsupport::WriteGame(folder.Path(), LeagueGame());
   RecordingWindow window;
-  maker::Maker maker(window);
+  makertest::ShowingMaker maker(window);
   std::vector<CommandResult> results;
   std::vector<std::optional<std::int32_t>> clubSearches;
   window.duringEvents = [&] {

@@ -17,7 +17,7 @@ using makertest::LoadedGame;
 using testsupport::Bytes;
 
 // Lists every player (all boxes empty) so found row r is staff index r.
-void ListEveryone(makertest::RecordingWindow& window, maker::Maker& maker) {
+void ListEveryone(makertest::RecordingWindow& window, makertest::ShowingMaker& maker) {
   window.criteria = {};
   ASSERT_EQ(maker.SearchPlayers("20"), CommandResult::Done);
 }
@@ -201,7 +201,7 @@ TEST(PatchFile, AFailedWriteKeepsTheOldPatchAndSaysWhy) {
     makertest::RecordingWindow window;
     testsupport::FaultyFileSystem files(DiskFileSystem());
     testsupport::CaseFoldingFileSystem folding(files);
-    maker::Maker maker(window, fault.caseFolding ? static_cast<filekit::FileSystem&>(folding) : files);
+    makertest::ShowingMaker maker(window, fault.caseFolding ? static_cast<filekit::FileSystem&>(folding) : files);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     ListEveryone(window, maker);
     ASSERT_EQ(maker.AddTransfer(0, 1), CommandResult::Done);
@@ -245,7 +245,7 @@ TEST(PatchFile, EachWriteOrFlushThatFailsKeepsTheOldPatchWhole) {
     testsupport::WriteBytes(path, Bytes(170, 0x42));  // the previous patch
     makertest::RecordingWindow window;
     testsupport::FaultyFileSystem files(DiskFileSystem());
-    maker::Maker maker(window, files);
+    makertest::ShowingMaker maker(window, files);
     ASSERT_EQ(maker.LoadDatabase(folder.Path()), CommandResult::Done);
     ListEveryone(window, maker);
     for (int t = 0; t < kTransfers; ++t) ASSERT_EQ(maker.AddTransfer(t, 1), CommandResult::Done);

@@ -20,7 +20,8 @@ FrmMain::FrmMain(std::string programFolder, std::function<void()> endProgram, wi
     : maker_(*this),
       programFolder_(std::move(programFolder)),
       endProgram_(std::move(endProgram)),
-      chooseGameFolder_(std::move(chooseGameFolder)) {
+      chooseGameFolder_(std::move(chooseGameFolder)),
+      showMessage_([this](const gamedata::Message& message) { win32kit::ShowMessageBox(Handle(), message); }) {
   const win32kit::TwipScale twips = win32kit::ScreenTwipScale();
   // Restored, the client area takes its own place on the screen; it is shown maximised.
   Create(kWindowClass, L"Rosterwright", kWindowStyle,
@@ -101,8 +102,6 @@ void FrmMain::KeepCriterion(Control box) {
     default: criteria_.Club = std::move(text); break;
   }
 }
-
-void FrmMain::ShowMessage(const gamedata::Message& message) { win32kit::ShowMessageBox(Handle(), message); }
 
 LRESULT FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -18,9 +18,9 @@ void FrmMain::Form_Load() { SetBusyPointer(false); }
 void FrmMain::Form_Activate() {
   if (activated_) return;
   activated_ = true;
-  const bool loaded =
-      maker::LoadGameAskingForFolder(maker_, programFolder_, win32kit::ProfileFolder(),
-                                     [this](const std::string& from) { return chooseGameFolder_(Handle(), from); });
+  const bool loaded = maker::LoadGameAskingForFolder(
+      maker_, programFolder_, win32kit::ProfileFolder(),
+      [this](const std::string& from) { return chooseGameFolder_(Handle(), from); }, showMessage_);
   lstTeams_->ShowAddedRows();
   if (!loaded) endProgram_();
 }
@@ -55,10 +55,12 @@ void FrmMain::optTeams_Click() {
 
 void FrmMain::cmdTeams_Click() {
   if (maker_.Mode() == maker::ListMode::DisplaySquad) {
-    maker_.ShowSquad(SelectedRow(Item(Control::lstTeams)));
+    const maker::CommandAnswer answer = maker_.ShowSquad(SelectedRow(Item(Control::lstTeams)));
     lstFound_->ShowAddedRows();
+    maker::Shown(answer, showMessage_);
   } else {
-    maker_.AddTransfer(SelectedRow(Item(Control::lstFound)), SelectedRow(Item(Control::lstTeams)));
+    maker::Shown(maker_.AddTransfer(SelectedRow(Item(Control::lstFound)), SelectedRow(Item(Control::lstTeams))),
+                 showMessage_);
     ShowTransferCount();
   }
 }
@@ -71,14 +73,17 @@ void FrmMain::cmdSearchClub_Click() {
   SetWindowTextW(Item(Control::cmdSearchClub), win32kit::Wide(maker::kSearchNextCaption).c_str());
   HWND lstTeams = Item(Control::lstTeams);
   const std::wstring searchText = win32kit::WindowText(Item(Control::txtClubSearch));
-  if (const auto row = maker_.FindNextClub(win32kit::GameBytes(searchText), SelectedRow(lstTeams))) {
+  if (const auto row =
+          maker::Shown(maker_.FindNextClub(win32kit::GameBytes(searchText), SelectedRow(lstTeams)), showMessage_)) {
     win32kit::PickRow(lstTeams, *row);  // raises lstTeams_Click like the user's own pick
   }
 }
 
 void FrmMain::Command2_Click() {
-  maker_.SearchPlayers(win32kit::Utf8(win32kit::WindowText(Item(Control::txtMaxHits))));
+  const maker::CommandAnswer answer =
+      maker_.SearchPlayers(win32kit::Utf8(win32kit::WindowText(Item(Control::txtMaxHits))));
   lstFound_->ShowAddedRows();
+  maker::Shown(answer, showMessage_);
 }
 
 void FrmMain::lstFound_Click() {
@@ -91,8 +96,8 @@ void FrmMain::lstFound_Click() {
 void FrmMain::cmdWritePatch_Click() {
   const std::string folder = fileFolder_;
   // A finished patch shows among the folder's patch files at once.
-  if (maker_.WritePatchFile(folder, win32kit::Utf8(win32kit::WindowText(Item(Control::txtFile)))) ==
-      CommandResult::Done) {
+  if (maker::Shown(maker_.WritePatchFile(folder, win32kit::Utf8(win32kit::WindowText(Item(Control::txtFile)))),
+                   showMessage_) == CommandResult::Done) {
     win32kit::ShowFiles(Item(Control::File1), folder, L".rsp");
   }
   ShowTransferCount();

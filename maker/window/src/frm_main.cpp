@@ -76,7 +76,8 @@ FrmMain::FrmMain(const QString& programFolder, std::function<void()> endProgram,
       maker_(*this),
       programFolder_(programFolder),
       endProgram_(std::move(endProgram)),
-      chooseGameFolder_(std::move(chooseGameFolder)) {
+      chooseGameFolder_(std::move(chooseGameFolder)),
+      showMessage_([this](const gamedata::Message& message) { windowkit::ShowMessageBox(this, message); }) {
   setObjectName("frmMain");
   setWindowTitle("Rosterwright");
   setWindowIcon(windowkit::DrawWindowIcon(kRosterwrightIcon));
@@ -223,7 +224,5 @@ maker::SearchCriteria FrmMain::ReadSearchCriteria() {
   return {GameBytes(txtSearchFN->text()), GameBytes(txtSearchSN->text()), GameBytes(txtSearchCN->text()),
           GameBytes(txtSearchClub->text())};
 }
-
-void FrmMain::ShowMessage(const gamedata::Message& message) { windowkit::ShowMessageBox(this, message); }
 
 }  // namespace makerwindow

@@ -50,7 +50,8 @@ void FrmMain::Form_Activate() {
       maker_, windowkit::FileSystemName(programFolder_), windowkit::FileSystemName(QDir::homePath()),
       [this](const std::string& from) {
         return windowkit::FileSystemName(chooseGameFolder_(this, windowkit::FromFileSystemName(from)));
-      });
+      },
+      showMessage_);
   if (!loaded) endProgram_();
 }
 
@@ -73,10 +74,11 @@ void FrmMain::optTeams_Click() {
 
 void FrmMain::cmdTeams_Click() {
   if (maker_.Mode() == maker::ListMode::DisplaySquad) {
-    maker_.ShowSquad(SelectedRow(*lstTeams));
+    const maker::CommandAnswer answer = maker_.ShowSquad(SelectedRow(*lstTeams));
     lstFound->ShowAddedRows();
+    maker::Shown(answer, showMessage_);
   } else {
-    maker_.AddTransfer(SelectedRow(*lstFound), SelectedRow(*lstTeams));
+    maker::Shown(maker_.AddTransfer(SelectedRow(*lstFound), SelectedRow(*lstTeams)), showMessage_);
     ShowTransferCount();
   }
 }
@@ -85,14 +87,16 @@ void FrmMain::txtClubSearch_Change() { cmdSearchClub->setText(QString::fromUtf8(
 
 void FrmMain::cmdSearchClub_Click() {
   cmdSearchClub->setText(QString::fromUtf8(maker::kSearchNextCaption));
-  if (const auto row = maker_.FindNextClub(GameBytes(txtClubSearch->text()), SelectedRow(*lstTeams))) {
+  if (const auto row =
+          maker::Shown(maker_.FindNextClub(GameBytes(txtClubSearch->text()), SelectedRow(*lstTeams)), showMessage_)) {
     lstTeams->setCurrentRow(*row);  // raises lstTeams_Click like the user's own pick
   }
 }
 
 void FrmMain::Command2_Click() {
-  maker_.SearchPlayers(txtMaxHits->text().toStdString());
+  const maker::CommandAnswer answer = maker_.SearchPlayers(txtMaxHits->text().toStdString());
   lstFound->ShowAddedRows();
+  maker::Shown(answer, showMessage_);
 }
 
 void FrmMain::lstFound_Click() {
@@ -105,8 +109,8 @@ void FrmMain::lstFound_Click() {
 void FrmMain::cmdWritePatch_Click() {
   const QString folder = File1->Folder();
   // A finished patch shows among the folder's patch files at once.
-  if (maker_.WritePatchFile(windowkit::FileSystemName(folder), windowkit::FileSystemName(txtFile->text())) ==
-      CommandResult::Done) {
+  if (maker::Shown(maker_.WritePatchFile(windowkit::FileSystemName(folder), windowkit::FileSystemName(txtFile->text())),
+                   showMessage_) == CommandResult::Done) {
     File1->ShowFolder(folder);
   }
   ShowTransferCount();

@@ -3,7 +3,7 @@
 // and squads, search players, collect transfers and write a patch file.
 //
 // The window owns one Maker for its whole life and forwards its handlers:
-//   Form_Activate        -> LoadDatabase(gameFolder)
+//   Form_Activate        -> LoadDatabase(gameFolder), through LoadGameAskingForFolder
 //   cmdSearchClub_Click  -> FindNextClub; set the button's caption to kSearchNextCaption
 //   txtClubSearch_Change -> set cmdSearchClub's caption to kSearchCaption (no logic)
 //   optTeams_Click       -> SetListMode; set cmdTeams's caption to TeamsCaption(the chosen option's caption)
@@ -11,8 +11,10 @@
 //   Command2_Click       -> SearchPlayers
 //   lstFound_Click       -> ShowFoundPlayer
 //   cmdWritePatch_Click  -> WritePatchFile(File1's folder, txtFile's text)
-// The Maker fills lstTeams and lstFound and shows status and messages through
-// the MakerWindow it was given. Row numbers are those of the window's lists.
+// The Maker fills lstTeams and lstFound and shows status through the
+// MakerWindow it was given; each command answers its result and the message
+// the user is to read, which the window shows once the command has returned.
+// Row numbers are those of the window's lists.
 // Its rules live in parts that rosterpatch shares: load_game.h, club_search.h,
 // player_matcher.h, transfer_list.h and patch_writer.h.
 
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "filekit/disk_file_system.h"
+#include "gamedata/message.h"
 #include "gamedata/patch_format.h"
 #include "maker/database.h"
 #include "maker/found_list.h"
@@ -37,6 +40,23 @@ enum class CommandResult {
   Failed,   // not carried out; a message told the user why, nothing changed
   Refused,  // another command is still running (or nothing is loaded): ignored
 };
+
+// What a command answers: its result and, when the user is to read something
+// (why it failed, or that nothing more was found), the message.
+template <class Result>
+struct Answer {
+  Result result;
+  std::optional<gamedata::Message> message;
+};
+using CommandAnswer = Answer<CommandResult>;
+
+// What a window does with a command's answer: shows its message, when it has
+// one, with `show`, and goes on with its result.
+template <class Result>
+Result Shown(Answer<Result> answer, const gamedata::ShowMessage& show) {
+  if (answer.message) show(*answer.message);
+  return std::move(answer.result);
+}
 
 inline constexpr std::string_view kSearchCaption = "Search";
 inline constexpr std::string_view kSearchNextCaption = "Search Next";
@@ -61,37 +81,38 @@ class Maker {
  public:
   explicit Maker(MakerWindow& window, filekit::FileSystem& files = filekit::DiskFileSystem());
 
-  // Form_Activate's load from gameFolder/data/. On failure a message names the
-  // file and the fault, nothing stays loaded and the load may be tried again
-  // (with another folder, say). Once loaded, further calls are refused.
-  CommandResult LoadDatabase(const std::string& gameFolder);
+  // Form_Activate's load from gameFolder/data/. On failure the message names
+  // the file and the fault, nothing stays loaded and the load may be tried
+  // again (with another folder, say). Once loaded, further calls are refused.
+  CommandAnswer LoadDatabase(const std::string& gameFolder);
   bool Loaded() const { return loaded_; }
 
   // The next club row below `selectedRow` whose text holds `searchText`
-  // (Windows-1252, case ignored); shows "Not Found" and answers nothing when none is left.
-  // Answers nothing, silently, while a command runs or before the load.
-  std::optional<std::int32_t> FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow);
+  // (Windows-1252, case ignored); no row and the "Not Found" message when none
+  // is left. No row, silently, while a command runs or before the load.
+  Answer<std::optional<std::int32_t>> FindNextClub(std::string_view searchText,
+                                                   std::optional<std::int32_t> selectedRow);
 
   void SetListMode(ListMode mode) { listMode_ = mode; }
   ListMode Mode() const { return listMode_; }
 
   // Fills the found list with the squad of the club in `clubRow`.
-  CommandResult ShowSquad(std::optional<std::int32_t> clubRow);
+  CommandAnswer ShowSquad(std::optional<std::int32_t> clubRow);
 
   // Fills the found list with the players who meet all four criteria boxes
   // (MakerWindow::ReadSearchCriteria, read again after every pause for events),
   // up to the hit limit read from `hitLimitText` (UTF-8, leniently: "12abc" is 12).
-  CommandResult SearchPlayers(std::string_view hitLimitText);
+  CommandAnswer SearchPlayers(std::string_view hitLimitText);
 
   // Nothing for a row outside the found list: the labels stay as they are.
   std::optional<FoundPlayer> ShowFoundPlayer(std::optional<std::int32_t> foundRow) const;
 
   // Moves the player of the found row to the club of the club row (in memory).
-  CommandResult AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow);
+  CommandAnswer AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow);
 
   // Writes every transfer since start to folder/fileName; with none, writes nothing.
   // A name that leads to one of the game's own files is refused.
-  CommandResult WritePatchFile(const std::string& folder, const std::string& fileName);
+  CommandAnswer WritePatchFile(const std::string& folder, const std::string& fileName);
 
   const NameTable& FirstNames() const { return db_.FirstNames; }
   const NameTable& SecondNames() const { return db_.SecondNames; }

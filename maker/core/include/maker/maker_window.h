@@ -3,13 +3,12 @@
 // tests give a recording fake. The logic calls nothing else of the window.
 //
 // Texts: game text (club rows, found rows, search criteria) is Windows-1252
-// bytes, converted at the window's edge; status texts, message texts and paths
-// are UTF-8.
+// bytes, converted at the window's edge; status texts and paths are UTF-8.
+// Messages are no call: each command answers its own (maker.h).
 
 #include <string>
 #include <string_view>
 
-#include "gamedata/message.h"
 #include "maker/player_matcher.h"
 
 namespace maker {
@@ -35,8 +34,6 @@ class MakerWindow {
   // The criterion boxes as they read now; the search reads them again after
   // each pause for events, so an edit made during a search takes effect.
   virtual SearchCriteria ReadSearchCriteria() = 0;
-  // A modal box with one OK button; returns when the user has closed it.
-  virtual void ShowMessage(const gamedata::Message& message) = 0;
 };
 
 }  // namespace maker

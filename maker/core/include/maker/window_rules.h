@@ -13,12 +13,12 @@ namespace maker {
 // means the user cancelled.
 using GameFolderChooser = std::function<std::string(const std::string& from)>;
 
-// Form_Activate's load: from the program's folder first; when that fails (the
-// logic has said why), from the folder the user chooses, asked again after each
+// Form_Activate's load: from the program's folder first; when that fails
+// (`show` shows why), from the folder the user chooses, asked again after each
 // failure, first from `askFirstFrom` and then from the last choice. False when
 // the user cancelled: the program is to end.
 bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, const std::string& askFirstFrom,
-                             const GameFolderChooser& choose);
+                             const GameFolderChooser& choose, const gamedata::ShowMessage& show);
 
 // The caption under Make Patch: "1 transfer", "3 transfers".
 std::string TransferCountText(int count);

@@ -85,7 +85,6 @@ class FrmMain : public maker::MakerWindow, private win32kit::MainWindow {
   void ClearFoundRows() override;
   void AddFoundRow(std::string_view text) override;
   maker::SearchCriteria ReadSearchCriteria() override;
-  void ShowMessage(const gamedata::Message& message) override;
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -125,6 +124,7 @@ class FrmMain : public maker::MakerWindow, private win32kit::MainWindow {
   // The criterion boxes as they read now, kept as they change: the search
   // reads them after every hit, and asking each box costs a message each time.
   maker::SearchCriteria criteria_;
+  const gamedata::ShowMessage showMessage_;  // the boxes of the logic's answers
 };
 
 }  // namespace makerwin32

@@ -49,7 +49,6 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   void ClearFoundRows() override;
   void AddFoundRow(std::string_view text) override;
   maker::SearchCriteria ReadSearchCriteria() override;
-  void ShowMessage(const gamedata::Message& message) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -103,6 +102,7 @@ class FrmMain : public QWidget, public maker::MakerWindow {
   windowkit::GameFolderChooser chooseGameFolder_;
   bool activated_ = false;  // the database loads on the first activation only
   bool busyPointer_ = false;
+  const gamedata::ShowMessage showMessage_;  // the boxes of the logic's answers
 };
 
 }  // namespace makerwindow

@@ -37,10 +37,41 @@ class RecordingWindow final : public maker::MakerWindow {
   void ClearFoundRows() override { foundRows.clear(); }
   void AddFoundRow(std::string_view text) override { foundRows.emplace_back(text); }
   maker::SearchCriteria ReadSearchCriteria() override { return criteria; }
-  void ShowMessage(const gamedata::Message& message) override {
+  // The box of a command's answer, shown once the command has returned.
+  void ShowMessage(const gamedata::Message& message) {
     messages.push_back(message);
     clubRowsAtMessage.push_back(clubRows.size());
   }
+};
+
+// A Maker whose commands show their answers' messages on its RecordingWindow,
+// as both windows do once a command returns, and answer their results.
+class ShowingMaker : public maker::Maker {
+ public:
+  explicit ShowingMaker(RecordingWindow& window, filekit::FileSystem& files = filekit::DiskFileSystem())
+      : Maker(window, files), show_([&window](const gamedata::Message& message) { window.ShowMessage(message); }) {}
+
+  maker::CommandResult LoadDatabase(const std::string& gameFolder) {
+    return maker::Shown(Maker::LoadDatabase(gameFolder), show_);
+  }
+  std::optional<std::int32_t> FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow) {
+    return maker::Shown(Maker::FindNextClub(searchText, selectedRow), show_);
+  }
+  maker::CommandResult ShowSquad(std::optional<std::int32_t> clubRow) {
+    return maker::Shown(Maker::ShowSquad(clubRow), show_);
+  }
+  maker::CommandResult SearchPlayers(std::string_view hitLimitText) {
+    return maker::Shown(Maker::SearchPlayers(hitLimitText), show_);
+  }
+  maker::CommandResult AddTransfer(std::optional<std::int32_t> foundRow, std::optional<std::int32_t> clubRow) {
+    return maker::Shown(Maker::AddTransfer(foundRow, clubRow), show_);
+  }
+  maker::CommandResult WritePatchFile(const std::string& folder, const std::string& fileName) {
+    return maker::Shown(Maker::WritePatchFile(folder, fileName), show_);
+  }
+
+ private:
+  gamedata::ShowMessage show_;
 };
 
 // The names, clubs and players of the player-search and squad cases:
@@ -67,7 +98,7 @@ struct LoadedGame {
 
   testsupport::TempFolder folder;
   RecordingWindow window;
-  maker::Maker maker{window};
+  ShowingMaker maker{window};
 };
 
 // Staff indexes behind the found rows, in row order.
