@@ -1,7 +1,6 @@
 #include "rowpace/row_pacer.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
