@@ -4,7 +4,7 @@
 //
 // Texts: game text (club rows, found rows, search criteria) is Windows-1252
 // bytes, converted at the window's edge; status texts and paths are UTF-8.
-// Messages are no call: each command answers its own (maker.h).
+// It shows no message: each command answers with its own (maker.h).
 
 #include <string>
 #include <string_view>
