@@ -574,8 +574,8 @@ class FrmMainTest : public QObject {
       return chosen.top() >= view.top() && chosen.bottom() <= view.bottom() && chosen.left() >= view.left() &&
              chosen.left() < view.right();
     };
-    QVERIFY(dir1->horizontalScrollBar()->isVisible());
-    QVERIFY(wholeInView());
+    QTRY_VERIFY(dir1->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(wholeInView());
     dir1->resize(dir1->width(), dir1->height() - dir1->horizontalScrollBar()->height());
     QVERIFY(wholeInView());
   }
