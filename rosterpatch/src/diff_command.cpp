@@ -2,10 +2,15 @@
 // make writes its patch.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
 #include "gamedata/text1252.h"
+#include "maker/load_game.h"
 #include "maker/patch_writer.h"
 #include "maker/player_matcher.h"
 #include "rosterpatch/command.h"
@@ -45,6 +50,33 @@ filekit::Result<std::vector<gamedata::PatchEntry>> EntriesOf(const std::string& 
   return entries;
 }
 
+// The bytes of staff.dat in `folder` from UnkeptStaffOffset(db) on.
+filekit::Result<std::vector<gamedata::Byte>> UnkeptStaffOf(const std::string& folder, const maker::Database& db) {
+  auto staff =
+      filekit::DiskFileSystem().Open(gamedata::DataFilePath(folder, gamedata::kStaffFile), filekit::OpenMode::Read);
+  if (!staff) return staff.error();
+  auto length = (*staff)->Length();
+  if (!length) return length.error();
+  const std::int64_t from = UnkeptStaffOffset(db);
+  std::vector<gamedata::Byte> bytes(static_cast<std::size_t>(std::max<std::int64_t>(*length - from, 0)));
+  if (auto read = (*staff)->ReadAt(from, bytes); !read) return read.error();
+  return bytes;
+}
+
+// The game in `folder` with the part of staff.dat that the load does not
+// keep; when either cannot be read, tells why on `err` and answers nothing.
+std::optional<DiffedGame> DiffedGameFrom(const std::string& folder, std::ostream& err) {
+  auto db = LoadGameFrom(folder, err);
+  if (!db) return std::nullopt;
+  auto unkept = UnkeptStaffOf(folder, *db);
+  if (!unkept) {
+    err << ErrorText({maker::LoadFailedText(folder, unkept.error()), std::string(maker::kLoadFailedTitle),
+                      gamedata::MessageIcon::Exclamation});
+    return std::nullopt;
+  }
+  return DiffedGame{std::move(*db), std::move(*unkept)};
+}
+
 void PrintSlotDifferences(const GameDiff& diff, const maker::Database& after, std::ostream& err) {
   for (const auto& difference : diff.slotsDiffer) {
     std::string slots;
@@ -57,16 +89,17 @@ void PrintSlotDifferences(const GameDiff& diff, const maker::Database& after, st
 }
 
 int Diff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto before = LoadGameFrom(arguments.before, err);
-  if (!before) return kNothingDone;
-  const auto after = LoadGameFrom(arguments.after, err);
-  if (!after) return kNothingDone;
-  if (const auto mismatch = GamesMismatch(*before, *after)) {
+  const auto beforeGame = DiffedGameFrom(arguments.before, err);
+  if (!beforeGame) return kNothingDone;
+  const auto afterGame = DiffedGameFrom(arguments.after, err);
+  if (!afterGame) return kNothingDone;
+  if (const auto mismatch = GamesMismatch(*beforeGame, *afterGame)) {
     return NotWritten("The games in " + arguments.before + " and " + arguments.after +
                           " are not two states of one game:\n" + *mismatch,
                       err);
   }
-  const GameDiff diff = DiffGames(*before, *after);
+  const GameDiff diff = DiffGames(*beforeGame, *afterGame);
+  const maker::Database& after = afterGame->db;
   auto entries = EntriesOf(arguments.after, diff.entries);
   if (!entries) return NotWritten(entries.error().Describe(), err);
   if (!entries->empty()) {
@@ -78,17 +111,17 @@ int Diff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   std::vector<std::vector<std::string>> rows;
   for (std::size_t i = 0; i < diff.entries.size(); ++i) {
     const auto& header = diff.entries[i];
-    rows.push_back({std::to_string(i + 1), std::to_string(header.StaffIndex),
-                    gamedata::Cp1252ToUtf8(
-                        maker::FoundRowText(*after, after->Players[static_cast<std::size_t>(header.StaffIndex)])),
-                    ClubCell(*after, header.OldClub), ClubCell(*after, header.NewClub)});
+    rows.push_back(
+        {std::to_string(i + 1), std::to_string(header.StaffIndex),
+         gamedata::Cp1252ToUtf8(maker::FoundRowText(after, after.Players[static_cast<std::size_t>(header.StaffIndex)])),
+         ClubCell(after, header.OldClub), ClubCell(after, header.NewClub)});
   }
   if (!rows.empty() || arguments.tsv) {
     PrintTable(out, {{"entry", true}, {"staff", true}, {"name", false}, {"from", false}, {"to", false}}, rows,
                arguments.tsv);
   }
   for (const auto& leftOut : diff.leftOut) err << "diff: left out: " << leftOut << "\n";
-  PrintSlotDifferences(diff, *after, err);
+  PrintSlotDifferences(diff, after, err);
   if (!arguments.tsv) {
     const std::size_t count = diff.entries.size();
     out << "diff: "
@@ -128,12 +161,14 @@ const Command& DiffCommand() {
           "\n"
           "What a patch cannot carry is told on standard error: a player in no squad or\n"
           "in two, a record changed but not its club, a club record changed outside\n"
-          "its squad, squads that no order frees. Rosterstamp puts a player into the\n"
-          "first free slot, so a squad may come out in another order than AFTER's:\n"
-          "diff tells which slots of which club, and counts the moves as carried.\n"
+          "its squad, a record of staff.dat after the end marker changed, squads that\n"
+          "no order frees. Rosterstamp puts a player into the first free slot, so a\n"
+          "squad may come out in another order than AFTER's: diff tells which slots\n"
+          "of which club, and counts the moves as carried.\n"
           "\n"
-          "Both games must have the same club records and staff records, with the same\n"
-          "StaffId each. Neither game is changed; OUT is never one of their files and\n"
+          "Both games must have the same club records and a staff.dat of the same\n"
+          "length, with the same StaffId in each record, those after the end marker\n"
+          "included. Neither game is changed; OUT is never one of their files and\n"
           "is replaced only by a complete new one. With no change, no file is written.\n"
           "\n"
           "  --exact      a squad in another order than AFTER's counts as left out\n"

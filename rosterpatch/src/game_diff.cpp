@@ -6,6 +6,7 @@
 #include <span>
 
 #include "applier/entry_plan.h"
+#include "gamedata/bytes.h"
 #include "gamedata/text1252.h"
 #include "maker/player_matcher.h"
 #include "rosterpatch/game_text.h"
@@ -341,9 +342,67 @@ void CompareClubs(const std::vector<gamedata::ClubRecord>& applied, const maker:
   }
 }
 
+// The records of staff.dat from the end marker's on, which the diff compares
+// as bytes: the load keeps none after it.
+class UnkeptRecords {
+ public:
+  explicit UnkeptRecords(const DiffedGame& game) : game_(game), first_(UnkeptStaffOffset(game.db) / kRecordBytes) {}
+
+  std::int64_t FileLength() const { return first_ * kRecordBytes + std::ssize(game_.unkeptStaff); }
+  std::int64_t First() const { return first_; }
+  std::int64_t End() const { return (FileLength() + kRecordBytes - 1) / kRecordBytes; }
+  // Record `index`, First() <= index < End(); fewer bytes when the file cuts it off.
+  std::span<const gamedata::Byte> Record(std::int64_t index) const {
+    const auto from = static_cast<std::size_t>((index - first_) * kRecordBytes);
+    return std::span(game_.unkeptStaff).subspan(from, std::min(At(kRecordBytes), game_.unkeptStaff.size() - from));
+  }
+
+ private:
+  static constexpr std::int32_t kRecordBytes = static_cast<std::int32_t>(gamedata::kStaffRecordSize);
+  const DiffedGame& game_;
+  std::int64_t first_;
+};
+
+// Whether only its bytes tell whether record `index` changed: the load keeps
+// no record after the players', and holds the end marker's own one blank.
+bool ComparedAsBytes(const maker::Database& before, const maker::Database& after, std::int64_t index) {
+  if (index > before.PlayerMax) return true;
+  const gamedata::StaffRecord blank{};
+  return before.Players[static_cast<std::size_t>(index)] == blank &&
+         after.Players[static_cast<std::size_t>(index)] == blank;
+}
+
+std::string UnkeptRecordText(const maker::Database& db, std::int64_t index, std::size_t size) {
+  const char* where = size < static_cast<std::size_t>(gamedata::kStaffRecordSize) ? "cut off at the end of the file"
+                      : index > db.PlayerMax                                      ? "after the end marker"
+                                                                                  : "which holds the end marker";
+  return "record " + std::to_string(index) + " of staff.dat, " + where;
+}
+
+// Tells each record of staff.dat that the load does not keep and that
+// changed: no entry carries it.
+void CompareUnkeptRecords(const DiffedGame& beforeGame, const DiffedGame& afterGame, GameDiff& diff) {
+  const UnkeptRecords wasRecords(beforeGame), isRecords(afterGame);
+  for (std::int64_t index = wasRecords.First(); index < wasRecords.End(); ++index) {
+    const auto was = wasRecords.Record(index);
+    const auto is = isRecords.Record(index);
+    if (ComparedAsBytes(beforeGame.db, afterGame.db, index) &&
+        !std::equal(was.begin(), was.end(), is.begin(), is.end())) {
+      diff.leftOut.push_back(UnkeptRecordText(afterGame.db, index, is.size()) +
+                             ": its bytes changed; a patch only moves players");
+    }
+  }
+}
+
 }  // namespace
 
-std::optional<std::string> GamesMismatch(const maker::Database& before, const maker::Database& after) {
+std::int64_t UnkeptStaffOffset(const maker::Database& db) {
+  return std::max<std::int64_t>(db.PlayerMax, 0) * gamedata::kStaffRecordSize;
+}
+
+std::optional<std::string> GamesMismatch(const DiffedGame& beforeGame, const DiffedGame& afterGame) {
+  const maker::Database& before = beforeGame.db;
+  const maker::Database& after = afterGame.db;
   if (before.ClubRowCount() != after.ClubRowCount()) {
     return "BEFORE has " + std::to_string(before.ClubRowCount()) + " club records, AFTER " +
            std::to_string(after.ClubRowCount());
@@ -360,10 +419,29 @@ std::optional<std::string> GamesMismatch(const maker::Database& before, const ma
              std::to_string(is) + " in AFTER";
     }
   }
+  const UnkeptRecords wasRecords(beforeGame), isRecords(afterGame);
+  if (wasRecords.FileLength() != isRecords.FileLength()) {
+    const auto shorter = std::min(wasRecords.FileLength(), isRecords.FileLength());
+    return "staff.dat is " + std::to_string(wasRecords.FileLength()) + " bytes long in BEFORE, " +
+           std::to_string(isRecords.FileLength()) + " in AFTER; record " +
+           std::to_string(shorter / gamedata::kStaffRecordSize) + " is the first that is not whole in both";
+  }
+  for (std::int64_t index = wasRecords.First(); index < wasRecords.End(); ++index) {
+    const auto was = wasRecords.Record(index);
+    const auto is = isRecords.Record(index);
+    if (!ComparedAsBytes(before, after, index) || was.size() < sizeof(std::int32_t)) continue;
+    if (gamedata::GetInt32Le(was, 0) != gamedata::GetInt32Le(is, 0)) {
+      return UnkeptRecordText(before, index, was.size()) + ", has StaffId " +
+             std::to_string(gamedata::GetInt32Le(was, 0)) + " in BEFORE, " +
+             std::to_string(gamedata::GetInt32Le(is, 0)) + " in AFTER";
+    }
+  }
   return std::nullopt;
 }
 
-GameDiff DiffGames(const maker::Database& before, const maker::Database& after) {
+GameDiff DiffGames(const DiffedGame& beforeGame, const DiffedGame& afterGame) {
+  const maker::Database& before = beforeGame.db;
+  const maker::Database& after = afterGame.db;
   GameDiff diff;
   const auto was = SquadsOfPlayers(before);
   const auto is = SquadsOfPlayers(after);
@@ -377,6 +455,7 @@ GameDiff DiffGames(const maker::Database& before, const maker::Database& after) 
   }
   order.Run();
   CompareClubs(order.Clubs(), before, after, toldOf, diff);
+  CompareUnkeptRecords(beforeGame, afterGame, diff);
   return diff;
 }
 

@@ -261,6 +261,43 @@ TEST(RosterpatchDiff, AwkwardCases) {
        {"(no patch)"},
        "Patch Not Written\nThe games in before and after are not two states of one game:\nBEFORE has staff records "
        "0 to 4 before the end marker, AFTER 0 to 5\n"},
+      // League(4 players): records 0 to 3, the end marker's record 4, then 5 and on.
+      {"a staff.dat with one record more after the end marker",
+       [](GameFiles& before, GameFiles& after) {
+         before = League({{0}, {}, {}, {}, {}}, 4);
+         before.afterMarker = {testsupport::MakeStaff(40, 2, 0, 0, -1)};
+         after = before;
+         after.afterMarker.push_back(testsupport::MakeStaff(41, 3, 1, 0, 0));
+       },
+       "",
+       3,
+       {"(no patch)"},
+       "Patch Not Written\nThe games in before and after are not two states of one game:\nstaff.dat is 942 bytes "
+       "long in BEFORE, 1099 in AFTER; record 6 is the first that is not whole in both\n"},
+      {"another StaffId after the end marker",
+       [](GameFiles& before, GameFiles& after) {
+         before = League({{0}, {}, {}, {}, {}}, 4);
+         before.afterMarker = {testsupport::MakeStaff(40, 2, 0, 0, -1), testsupport::MakeStaff(41, 3, 1, 0, 0)};
+         after = before;
+         after.afterMarker[1].StaffId = 99;
+       },
+       "",
+       3,
+       {"(no patch)"},
+       "Patch Not Written\nThe games in before and after are not two states of one game:\nrecord 6 of staff.dat, "
+       "after the end marker, has StaffId 41 in BEFORE, 99 in AFTER\n"},
+      {"a record changed after the end marker",
+       [](GameFiles& before, GameFiles& after) {
+         before = League({{0}, {}, {}, {}, {}}, 4);
+         before.afterMarker = {testsupport::MakeStaff(40, 2, 0, 0, -1), testsupport::MakeStaff(41, 3, 1, 0, 0)};
+         after = before;
+         after.afterMarker[1].Text61[95] ^= 0xFF;  // its last byte
+         MovePlayer(after, 2, -1, 1);              // and one move that is carried
+       },
+       "",
+       1,
+       {"2:-3>1"},
+       leftOut + "record 6 of staff.dat, after the end marker: its bytes changed; a patch only moves players\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/bytes.h"
 #include "gamedata/patch_format.h"
 #include "maker/database.h"
 
@@ -28,9 +29,22 @@ struct GameDiff {
   std::vector<SlotDifference> slotsDiffer;
 };
 
-// Whether the two games can be compared at all: the same clubs and staff
-// records, each with the same StaffId. Answers the first mismatch in words.
-std::optional<std::string> GamesMismatch(const maker::Database& before, const maker::Database& after);
+// A game as diff compares it: the database as loaded, and the bytes of
+// staff.dat that the load does not keep as the file holds them, from the
+// record of the end marker (which it holds blank) to the end of the file.
+struct DiffedGame {
+  maker::Database db;
+  std::vector<gamedata::Byte> unkeptStaff;  // staff.dat from byte UnkeptStaffOffset(db) on
+};
+
+// Where in staff.dat the bytes of DiffedGame::unkeptStaff begin: at record
+// PlayerMax (record 0 when the game holds no player).
+std::int64_t UnkeptStaffOffset(const maker::Database& db);
+
+// Whether the two games can be compared at all: the same clubs, a staff.dat
+// of the same length and the same StaffId in each of its records, those after
+// the end marker included. Answers the first mismatch in words.
+std::optional<std::string> GamesMismatch(const DiffedGame& before, const DiffedGame& after);
 
 // The entries that carry every change of squad from `before` to `after`, which
 // GamesMismatch found comparable. A player's squad is the club whose slots 0
@@ -38,7 +52,8 @@ std::optional<std::string> GamesMismatch(const maker::Database& before, const ma
 // when none). A player goes first when he lands in the slot that AFTER shows
 // him in; otherwise after the players who leave his new club; when full
 // squads wait on one another, one player goes to the no-team club first and
-// on from there once his club has room.
-GameDiff DiffGames(const maker::Database& before, const maker::Database& after);
+// on from there once his club has room. A record of staff.dat after the end
+// marker that changed is left out: no entry carries it.
+GameDiff DiffGames(const DiffedGame& before, const DiffedGame& after);
 
 }  // namespace rosterpatch
