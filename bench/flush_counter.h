@@ -29,6 +29,14 @@ class FlushCounter final : public filekit::FileSystem {
   filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
     return inner_.LockFile(path);
   }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override {
+    return inner_.ShareLock(path);
+  }
+  // A folder's sync waits for the disk as a file's flush does.
+  filekit::Status SyncFolder(const std::string& path) override {
+    ++flushes_;
+    return inner_.SyncFolder(path);
+  }
 
  private:
   filekit::FileSystem& inner_;

@@ -81,7 +81,7 @@ class BoundedFileSystem final : public filekit::FileSystem {
 
   filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
                                                                    filekit::OpenMode mode) override {
-    FuzzCheck(mode != filekit::OpenMode::CreateTruncate, "no file is created");
+    FuzzCheck(mode == filekit::OpenMode::Read || mode == filekit::OpenMode::ReadWrite, "no file is created");
     auto file = files_.Open(path, mode);
     if (!file) return file.error();
     const auto shape = writes_.find(path);
@@ -111,6 +111,11 @@ class BoundedFileSystem final : public filekit::FileSystem {
     FuzzCheck(false, "no file is locked");
     return filekit::FileError{path, "is never locked"};
   }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override {
+    FuzzCheck(false, "no file is locked");
+    return filekit::FileError{path, "is never locked"};
+  }
+  filekit::Status SyncFolder(const std::string&) override { return filekit::Ok(); }
 
  private:
   filekit::MemoryFileSystem files_;

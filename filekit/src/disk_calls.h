@@ -17,7 +17,7 @@ namespace filekit::disk {
 using Handle = std::intptr_t;
 
 struct SystemError {
-  bool missing = false;  // the file, or the folder it was to be made in, does not exist
+  FileErrorKind kind = FileErrorKind::Other;
   std::string text;
 };
 
@@ -35,9 +35,13 @@ bool FlushFile(Handle file, SystemError& error);
 bool RenameOver(const std::string& from, const std::string& to, SystemError& error);
 bool RemoveFile(const std::string& path, SystemError& error);
 bool IsFolder(const std::string& path);
-// Opens (creating when missing) and exclusively locks a file without waiting.
-// `busy` tells that another holder has the lock.
-std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError& error);
+// Makes the names in a folder last: fsync of the folder on POSIX.
+bool SyncFolder(const std::string& path, SystemError& error);
+// Opens (creating when missing) and exclusively locks a file without waiting;
+// another holder's lock fails with FileErrorKind::Busy.
+std::optional<Handle> LockFile(const std::string& path, SystemError& error);
+// Opens an existing file and takes a shared lock on it without waiting.
+std::optional<Handle> ShareLock(const std::string& path, SystemError& error);
 // Gives the lock up and closes the file.
 void UnlockFile(Handle file);
 

@@ -14,8 +14,29 @@ namespace {
 int Fd(Handle file) { return static_cast<int>(file); }
 
 void Fail(SystemError& error) {
-  error.missing = errno == ENOENT;
+  switch (errno) {
+    case ENOENT: error.kind = FileErrorKind::Missing; break;
+    case EEXIST:
+    case ELOOP: error.kind = FileErrorKind::Exists; break;  // O_NOFOLLOW met a link
+    case EWOULDBLOCK: error.kind = FileErrorKind::Busy; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: error.kind = FileErrorKind::NotWritable; break;
+    default: error.kind = FileErrorKind::Other; break;
+  }
   error.text = std::strerror(errno);
+}
+
+// flock, not fcntl: its lock belongs to this open file, so a second open in
+// the same program is refused too, and it ends with the process however that ends.
+std::optional<Handle> Flock(int fd, int operation, SystemError& error) {
+  while (::flock(fd, operation | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    Fail(error);
+    ::close(fd);
+    return std::nullopt;
+  }
+  return fd;
 }
 
 }  // namespace
@@ -26,6 +47,7 @@ std::optional<Handle> OpenFile(const std::string& path, OpenMode mode, SystemErr
     case OpenMode::Read: flags |= O_RDONLY; break;
     case OpenMode::ReadWrite: flags |= O_RDWR; break;
     case OpenMode::CreateTruncate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
   }
   const int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) {
@@ -97,22 +119,34 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError& error) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+bool SyncFolder(const std::string& path, SystemError& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(error);
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) Fail(error);
+  ::close(fd);
+  return synced;
+}
+
+std::optional<Handle> LockFile(const std::string& path, SystemError& error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     Fail(error);
     return std::nullopt;
   }
-  // flock, not fcntl: its lock belongs to this open file, so a second open in
-  // the same program is refused too, and it ends with the process however that ends.
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    busy = errno == EWOULDBLOCK;
+  return Flock(fd, LOCK_EX, error);
+}
+
+std::optional<Handle> ShareLock(const std::string& path, SystemError& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
     Fail(error);
-    ::close(fd);
     return std::nullopt;
   }
-  return fd;
+  return Flock(fd, LOCK_SH, error);
 }
 
 void UnlockFile(Handle file) {

@@ -19,7 +19,16 @@ std::wstring Wide(const std::string& path) { return NativePath(path).native(); }
 // The system's words for its last error, as UTF-8 without the closing line break.
 void Fail(SystemError& error) {
   const DWORD code = GetLastError();
-  error.missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: error.kind = FileErrorKind::Missing; break;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: error.kind = FileErrorKind::Exists; break;
+    case ERROR_LOCK_VIOLATION: error.kind = FileErrorKind::Busy; break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: error.kind = FileErrorKind::NotWritable; break;
+    default: error.kind = FileErrorKind::Other; break;
+  }
   wchar_t* words = nullptr;
   const DWORD length =
       FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -47,10 +56,16 @@ std::optional<Handle> OpenFile(const std::string& path, OpenMode mode, SystemErr
   DWORD access = GENERIC_READ;
   DWORD disposition = OPEN_EXISTING;
   if (mode != OpenMode::Read) access |= GENERIC_WRITE;
+  DWORD flags = FILE_ATTRIBUTE_NORMAL;
   if (mode == OpenMode::CreateTruncate) disposition = CREATE_ALWAYS;
+  if (mode == OpenMode::CreateNew) {
+    // Fails on anything there; a link there is the link itself, not followed.
+    disposition = CREATE_NEW;
+    flags |= FILE_FLAG_OPEN_REPARSE_POINT;
+  }
   // Others may go on reading, writing, renaming and deleting it, as on Linux.
   const HANDLE file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                  nullptr, disposition, flags, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     Fail(error);
     return std::nullopt;
@@ -96,9 +111,16 @@ bool FlushFile(Handle file, SystemError& error) {
 }
 
 bool RenameOver(const std::string& from, const std::string& to, SystemError& error) {
-  // Write-through: the call returns once the move is on the disk.
-  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return true;
+  // Write-through: the call returns once the move is on the disk. A virus
+  // scanner or a sync client that opened the new file for a moment refuses the
+  // move for that moment, so it is tried again for a short while.
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return true;
+    }
+    const DWORD code = GetLastError();
+    if (attempt == 20 || (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION)) break;
+    Sleep(25);
   }
   Fail(error);
   return false;
@@ -115,24 +137,42 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::optional<Handle> LockFile(const std::string& path, bool& busy, SystemError& error) {
-  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+bool SyncFolder(const std::string&, SystemError&) {
+  // NTFS journals its names and MoveFileEx writes through, so there is nothing to sync.
+  return true;
+}
+
+namespace {
+
+// The first byte stands for the whole file; the lock belongs to this handle,
+// so a second handle in the same program is refused too.
+std::optional<Handle> LockWhole(HANDLE file, DWORD flags, SystemError& error) {
   if (file == INVALID_HANDLE_VALUE) {
     Fail(error);
     return std::nullopt;
   }
-  // The first byte stands for the whole file; the lock belongs to this handle,
-  // so a second handle in the same program is refused too.
   OVERLAPPED at = At(0);
-  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
-    busy = GetLastError() == ERROR_LOCK_VIOLATION;
+  if (!LockFileEx(file, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
     Fail(error);
     CloseHandle(file);
     return std::nullopt;
   }
   return reinterpret_cast<Handle>(file);
+}
+
+}  // namespace
+
+std::optional<Handle> LockFile(const std::string& path, SystemError& error) {
+  return LockWhole(CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr),
+                   LOCKFILE_EXCLUSIVE_LOCK, error);
+}
+
+std::optional<Handle> ShareLock(const std::string& path, SystemError& error) {
+  return LockWhole(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+                   0, error);
 }
 
 void UnlockFile(Handle file) {

@@ -81,14 +81,18 @@ class Disk final : public FileSystem {
     disk::SystemError error;
     const auto handle = disk::OpenFile(path, mode, error);
     if (!handle) {
-      if (error.missing) {
-        return FileError{
-            path, mode == OpenMode::CreateTruncate ? "cannot be created: its folder does not exist" : "does not exist"};
+      const bool creating = mode == OpenMode::CreateTruncate || mode == OpenMode::CreateNew;
+      if (error.kind == FileErrorKind::Missing) {
+        return FileError{path, creating ? "cannot be created: its folder does not exist" : "does not exist",
+                         error.kind};
+      }
+      if (mode == OpenMode::CreateNew && error.kind == FileErrorKind::Exists) {
+        return FileError{path, "cannot be made new: something is there already", error.kind};
       }
       const char* purpose = mode == OpenMode::Read        ? "reading"
                             : mode == OpenMode::ReadWrite ? "reading and writing"
                                                           : "writing";
-      return FileError{path, std::string("cannot be opened for ") + purpose + ": " + error.text};
+      return FileError{path, std::string("cannot be opened for ") + purpose + ": " + error.text, error.kind};
     }
     if (!disk::IsRegularFile(*handle)) {
       disk::CloseFile(*handle);
@@ -99,13 +103,15 @@ class Disk final : public FileSystem {
 
   Status Rename(const std::string& from, const std::string& to) override {
     disk::SystemError error;
-    if (!disk::RenameOver(from, to, error)) return FileError{to, "cannot be replaced by " + from + ": " + error.text};
+    if (!disk::RenameOver(from, to, error)) {
+      return FileError{to, "cannot be replaced by " + from + ": " + error.text, error.kind};
+    }
     return Ok();
   }
 
   Status Remove(const std::string& path) override {
     disk::SystemError error;
-    if (!disk::RemoveFile(path, error)) return FileError{path, "cannot be deleted: " + error.text};
+    if (!disk::RemoveFile(path, error)) return FileError{path, "cannot be deleted: " + error.text, error.kind};
     return Ok();
   }
 
@@ -114,7 +120,12 @@ class Disk final : public FileSystem {
   Status CreateFolder(const std::string& path) override {
     std::error_code error;
     std::filesystem::create_directories(NativePath(path), error);
-    if (error) return FileError{path, "cannot be created: " + error.message()};
+    if (error) {
+      const bool refused = error == std::errc::permission_denied || error == std::errc::read_only_file_system ||
+                           error == std::errc::operation_not_permitted;
+      return FileError{path, "cannot be created: " + error.message(),
+                       refused ? FileErrorKind::NotWritable : FileErrorKind::Other};
+    }
     return Ok();
   }
 
@@ -132,13 +143,18 @@ class Disk final : public FileSystem {
 
   Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) override {
     disk::SystemError error;
-    bool busy = false;
-    const auto handle = disk::LockFile(path, busy, error);
-    if (!handle) {
-      if (busy) return FileError{path, "is locked by another program that is changing the game's files"};
-      return FileError{path, "cannot be locked: " + error.text};
-    }
-    return std::unique_ptr<FileLock>(std::make_unique<DiskLock>(*handle));
+    return Locked(path, disk::LockFile(path, error), error);
+  }
+
+  Result<std::unique_ptr<FileLock>> ShareLock(const std::string& path) override {
+    disk::SystemError error;
+    return Locked(path, disk::ShareLock(path, error), error);
+  }
+
+  Status SyncFolder(const std::string& path) override {
+    disk::SystemError error;
+    if (!disk::SyncFolder(path, error)) return FileError{path, "cannot be saved to disk: " + error.text, error.kind};
+    return Ok();
   }
 
   bool SameFile(const std::string& a, const std::string& b) override {
@@ -152,6 +168,15 @@ class Disk final : public FileSystem {
   }
 
  private:
+  static Result<std::unique_ptr<FileLock>> Locked(const std::string& path, std::optional<disk::Handle> handle,
+                                                  const disk::SystemError& error) {
+    if (handle) return std::unique_ptr<FileLock>(std::make_unique<DiskLock>(*handle));
+    if (error.kind == FileErrorKind::Busy) {
+      return FileError{path, "is locked by another program that is changing the game's files", error.kind};
+    }
+    return FileError{path, "cannot be locked: " + error.text, error.kind};
+  }
+
   // A path with its links and ".." resolved as far as it exists.
   static std::filesystem::path PlainPath(const std::string& path) {
     std::error_code error;

@@ -52,10 +52,13 @@ std::map<std::string, std::vector<Byte>> MemoryFileSystem::Snapshot() const {
 Result<std::unique_ptr<RandomAccessFile>> MemoryFileSystem::Open(const std::string& path, OpenMode mode) {
   if (IsFolder(path)) return FileError{path, "is a folder, not a file"};
   auto found = files_.find(path);
-  if (mode == OpenMode::CreateTruncate) {
+  if (mode == OpenMode::CreateNew && found != files_.end()) {
+    return FileError{path, "cannot be made new: something is there already", FileErrorKind::Exists};
+  }
+  if (mode == OpenMode::CreateTruncate || mode == OpenMode::CreateNew) {
     const auto slash = path.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !IsFolder(path.substr(0, slash))) {
-      return FileError{path, "cannot be created: its folder does not exist"};
+      return FileError{path, "cannot be created: its folder does not exist", FileErrorKind::Missing};
     }
     if (found == files_.end()) {
       found = files_.emplace(path, std::make_shared<std::vector<Byte>>()).first;
@@ -63,7 +66,7 @@ Result<std::unique_ptr<RandomAccessFile>> MemoryFileSystem::Open(const std::stri
       found->second->clear();  // handles already open see the file emptied, as on a disk
     }
   }
-  if (found == files_.end()) return FileError{path, "does not exist"};
+  if (found == files_.end()) return FileError{path, "does not exist", FileErrorKind::Missing};
   return std::unique_ptr<RandomAccessFile>(MemoryFile::Sharing(path, found->second));
 }
 
@@ -111,27 +114,44 @@ namespace {
 
 class MemoryLock final : public FileLock {
  public:
-  MemoryLock(std::shared_ptr<std::set<std::string>> locked, std::string path)
+  MemoryLock(std::shared_ptr<MemoryFileSystem::LockHolders> locked, std::string path)
       : locked_(std::move(locked)), path_(std::move(path)) {}
-  ~MemoryLock() override { locked_->erase(path_); }
+  ~MemoryLock() override {
+    int& holders = (*locked_)[path_];
+    holders = holders < 0 ? 0 : holders - 1;
+    if (holders == 0) locked_->erase(path_);
+  }
   MemoryLock(const MemoryLock&) = delete;
   MemoryLock& operator=(const MemoryLock&) = delete;
 
  private:
-  std::shared_ptr<std::set<std::string>> locked_;
+  std::shared_ptr<MemoryFileSystem::LockHolders> locked_;
   std::string path_;
 };
 
 }  // namespace
 
+Result<std::unique_ptr<FileLock>> MemoryFileSystem::Lock(const std::string& path, bool exclusive) {
+  const auto held = locked_->find(path);
+  const bool busy = held != locked_->end() && (exclusive || held->second < 0);
+  if (busy) {
+    return FileError{path, "is locked by another program that is changing the game's files", FileErrorKind::Busy};
+  }
+  int& holders = (*locked_)[path];
+  holders = exclusive ? -1 : holders + 1;
+  return std::unique_ptr<FileLock>(std::make_unique<MemoryLock>(locked_, path));
+}
+
 Result<std::unique_ptr<FileLock>> MemoryFileSystem::LockFile(const std::string& path) {
   if (!Find(path)) {
     if (auto created = Open(path, OpenMode::CreateTruncate); !created) return created.error();
   }
-  if (!locked_->insert(path).second) {
-    return FileError{path, "is locked by another program that is changing the game's files"};
-  }
-  return std::unique_ptr<FileLock>(std::make_unique<MemoryLock>(locked_, path));
+  return Lock(path, true);
+}
+
+Result<std::unique_ptr<FileLock>> MemoryFileSystem::ShareLock(const std::string& path) {
+  if (!Find(path)) return FileError{path, "does not exist", FileErrorKind::Missing};
+  return Lock(path, false);
 }
 
 }  // namespace filekit

@@ -11,4 +11,9 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
+std::string FolderOf(std::string_view path) {
+  const std::filesystem::path folder = NativePath(path).parent_path();
+  return folder.empty() ? "." : PathText(folder);
+}
+
 }  // namespace filekit

@@ -8,7 +8,7 @@ FileError Refused(const std::string& path) { return {path, "cannot be changed du
 }  // namespace
 
 Result<std::unique_ptr<RandomAccessFile>> OverlayFileSystem::Open(const std::string& path, OpenMode mode) {
-  if (mode == OpenMode::CreateTruncate) return Refused(path);
+  if (mode == OpenMode::CreateTruncate || mode == OpenMode::CreateNew) return Refused(path);
   auto real = base_.Open(path, mode);
   if (!real) return real.error();
   if (!copies_.Find(path)) {
@@ -26,5 +26,9 @@ Status OverlayFileSystem::Remove(const std::string& path) { return Refused(path)
 Status OverlayFileSystem::CreateFolder(const std::string& path) { return Refused(path); }
 
 Result<std::unique_ptr<FileLock>> OverlayFileSystem::LockFile(const std::string& path) { return Refused(path); }
+
+Result<std::unique_ptr<FileLock>> OverlayFileSystem::ShareLock(const std::string& path) { return Refused(path); }
+
+Status OverlayFileSystem::SyncFolder(const std::string& path) { return Refused(path); }
 
 }  // namespace filekit

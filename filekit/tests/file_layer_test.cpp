@@ -152,7 +152,7 @@ TEST(ReplacingAFile, KeepsTheOldFileUntilTheNewOneIsWhole) {
   const Case cases[] = {
       {"none", [](testsupport::FaultyFileSystem&) {}},
       {"refused open",
-       [](testsupport::FaultyFileSystem& f) { f.RefuseOpen("Patch.rsp.partial", OpenMode::CreateTruncate); }},
+       [](testsupport::FaultyFileSystem& f) { f.RefuseOpen("Patch.rsp.partial", OpenMode::CreateNew); }},
       {"failed second write", [](testsupport::FaultyFileSystem& f) { f.FailWrite(2); }},
       {"torn write", [](testsupport::FaultyFileSystem& f) { f.TearWrite(1); }},
       {"failed flush", [](testsupport::FaultyFileSystem& f) { f.FailFlush(); }},
@@ -175,6 +175,49 @@ TEST(ReplacingAFile, KeepsTheOldFileUntilTheNewOneIsWhole) {
     EXPECT_EQ(memory.Find("Patch.rsp.partial"), nullptr) << c.fault;
   }
 }
+
+#ifndef _WIN32
+// A link (or a leftover of a crash) at the partial name is removed, never
+// written through: the file it points to keeps its bytes, and the new file is a
+// file of its own. The same for a file made new.
+TEST(ReplacingAFile, NeverWritesThroughWhatLiesAtThePartialName) {
+  TempFolder folder;
+  const std::string victim = folder.File("Letter.txt");
+  const std::string target = folder.File("Out.rsp");
+  const Bytes letter(30, 'L');
+  testsupport::WriteBytes(victim, letter);
+  std::filesystem::create_symlink(NativePath(victim), NativePath(target + ".partial"));
+
+  const Bytes patch = {1, 2, 3};
+  ASSERT_TRUE(ReplaceFile(DiskFileSystem(), target, [&](RandomAccessFile& file) { return file.WriteAt(0, patch); }));
+  EXPECT_EQ(testsupport::ReadBytes(victim), letter);
+  EXPECT_FALSE(std::filesystem::is_symlink(NativePath(target)));
+  EXPECT_EQ(testsupport::ReadBytes(target), patch);
+  EXPECT_FALSE(std::filesystem::exists(NativePath(target + ".partial")));
+
+  const std::string made = folder.File("new.tmp");
+  std::filesystem::create_symlink(NativePath(victim), NativePath(made));
+  auto refused = DiskFileSystem().Open(made, OpenMode::CreateNew);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().kind, FileErrorKind::Exists);
+  EXPECT_EQ(testsupport::ReadBytes(victim), letter);
+}
+
+TEST(DiskLocks, ASharedHoldKeepsOutTheExclusiveOneAndTheOtherWayRound) {
+  TempFolder folder;
+  const std::string lock = folder.File("lock");
+  EXPECT_EQ(DiskFileSystem().ShareLock(lock).error().kind, FileErrorKind::Missing) << "never made by a reader";
+  {
+    auto run = DiskFileSystem().LockFile(lock);
+    ASSERT_TRUE(run.ok());
+    EXPECT_EQ(DiskFileSystem().ShareLock(lock).error().kind, FileErrorKind::Busy);
+  }
+  auto reader = DiskFileSystem().ShareLock(lock);
+  ASSERT_TRUE(reader.ok());
+  EXPECT_TRUE(DiskFileSystem().ShareLock(lock).ok()) << "readers share it";
+  EXPECT_EQ(DiskFileSystem().LockFile(lock).error().kind, FileErrorKind::Busy);
+}
+#endif
 
 TEST(DryRunFiles, ChangesStayInTheCopyAndNothingIsCreated) {
   MemoryFileSystem real;

@@ -44,7 +44,8 @@ filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> RecordingFileSystem:
                                                                                       filekit::OpenMode mode) {
   auto file = inner_.Open(path, mode);
   if (!file) return file.error();
-  if (mode == filekit::OpenMode::CreateTruncate) changes_.push_back({DiskChange::Kind::Create, path, "", 0, {}});
+  if (mode == filekit::OpenMode::CreateTruncate || mode == filekit::OpenMode::CreateNew)
+    changes_.push_back({DiskChange::Kind::Create, path, "", 0, {}});
   return std::unique_ptr<filekit::RandomAccessFile>(std::make_unique<RecordingFile>(*this, std::move(*file)));
 }
 
@@ -64,6 +65,12 @@ Status RecordingFileSystem::CreateFolder(const std::string& path) {
   auto created = inner_.CreateFolder(path);
   if (created) changes_.push_back({DiskChange::Kind::Folder, path, "", 0, {}});
   return created;
+}
+
+Status RecordingFileSystem::SyncFolder(const std::string& path) {
+  auto synced = inner_.SyncFolder(path);
+  if (synced) changes_.push_back({DiskChange::Kind::SyncFolder, path, "", 0, {}});
+  return synced;
 }
 
 std::optional<filekit::MemoryFileSystem> FilesAfterCrash(const std::map<std::string, std::vector<Byte>>& files,
@@ -96,7 +103,8 @@ std::optional<filekit::MemoryFileSystem> FilesAfterCrash(const std::map<std::str
         check(file.ok() ? (*file)->WriteAt(change.offset, bytes) : Status(file.error()));
         break;
       }
-      case DiskChange::Kind::Flush: break;
+      case DiskChange::Kind::Flush:
+      case DiskChange::Kind::SyncFolder: break;
       case DiskChange::Kind::Create: {
         auto file = disk.Open(change.path, filekit::OpenMode::CreateTruncate);
         check(file.ok() ? filekit::Ok() : Status(file.error()));

@@ -50,7 +50,7 @@ class FaultyFile final : public filekit::RandomAccessFile {
   }
 
   Status Flush() override {
-    if (owner_.failFlush_) return FileError{Path(), "cannot be saved to disk: Input/output error (injected)"};
+    if (owner_.FlushFails()) return FileError{Path(), "cannot be saved to disk: Input/output error (injected)"};
     if (!inner_) return Vanished();
     return inner_->Flush();
   }
@@ -76,6 +76,23 @@ filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> FaultyFileSystem::Op
 filekit::Status FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
   if (failRename_) return FileError{to, "cannot be replaced: the disk refused (injected)"};
   return inner_.Rename(from, to);
+}
+
+filekit::Status FaultyFileSystem::Remove(const std::string& path) {
+  if (failRemove_) return FileError{path, "cannot be deleted: it is in use by another program (injected)"};
+  return inner_.Remove(path);
+}
+
+filekit::Result<std::unique_ptr<filekit::FileLock>> FaultyFileSystem::LockFile(const std::string& path) {
+  if (refuseLocks_) {
+    return FileError{path, "cannot be locked: Read-only file system (injected)", filekit::FileErrorKind::NotWritable};
+  }
+  return inner_.LockFile(path);
+}
+
+filekit::Status FaultyFileSystem::SyncFolder(const std::string& path) {
+  if (FlushFails()) return FileError{path, "cannot be saved to disk: Input/output error (injected)"};
+  return inner_.SyncFolder(path);
 }
 
 }  // namespace testsupport

@@ -104,7 +104,7 @@ class DryRunFile final : public filekit::RandomAccessFile {
 
 filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> DryRunFileSystem::Open(const std::string& path,
                                                                                    filekit::OpenMode mode) {
-  if (mode == filekit::OpenMode::CreateTruncate) return Refused(path);
+  if (mode == filekit::OpenMode::CreateTruncate || mode == filekit::OpenMode::CreateNew) return Refused(path);
   auto real = base_.Open(path, mode);
   if (!real) return real.error();
   auto& written = written_[path];
@@ -121,5 +121,11 @@ filekit::Status DryRunFileSystem::CreateFolder(const std::string& path) { return
 filekit::Result<std::unique_ptr<filekit::FileLock>> DryRunFileSystem::LockFile(const std::string& path) {
   return Refused(path);
 }
+
+filekit::Result<std::unique_ptr<filekit::FileLock>> DryRunFileSystem::ShareLock(const std::string& path) {
+  return Refused(path);
+}
+
+filekit::Status DryRunFileSystem::SyncFolder(const std::string& path) { return Refused(path); }
 
 }  // namespace applier

@@ -35,6 +35,8 @@ class DryRunFileSystem final : public filekit::FileSystem {
     return base_.ListFiles(folder);
   }
   filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override;
+  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override;
+  filekit::Status SyncFolder(const std::string& path) override;
 
   // What the run wrote, by the path it opened the file by.
   const std::map<std::string, std::shared_ptr<WrittenRanges>>& Written() const { return written_; }

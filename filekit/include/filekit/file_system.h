@@ -13,10 +13,14 @@ namespace filekit {
 enum class OpenMode {
   Read,            // an existing file, read only
   ReadWrite,       // an existing file, never created
-  CreateTruncate,  // a new or emptied file (a patch or a made-up demo game's file, never a real game's file)
+  CreateTruncate,  // a new or emptied file (a made-up demo game's file, never a real game's file)
+  // A file made new: refused (FileErrorKind::Exists) when anything is at the
+  // path, a link included, which is never followed; so a file another program
+  // placed there beforehand is never written through.
+  CreateNew,
 };
 
-// An exclusive hold on a file, given up when destroyed.
+// A hold on a lock file, given up when destroyed.
 class FileLock {
  public:
   virtual ~FileLock() = default;
@@ -42,6 +46,13 @@ class FileSystem {
   // waiting: fails at once while another holder, in this program or another,
   // has it. The lock lasts as long as the returned object.
   virtual Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) = 0;
+  // Takes a shared hold on an existing lock file without waiting, so readers
+  // see no run half done: fails at once (Busy) while an exclusive holder has
+  // it, and (Missing) when there is no such file. Never creates it.
+  virtual Result<std::unique_ptr<FileLock>> ShareLock(const std::string& path) = 0;
+  // Makes the names in a folder (files made, renamed or removed there) last
+  // through a power cut, as a flush does for a file's bytes.
+  virtual Status SyncFolder(const std::string& path) = 0;
 };
 
 // Reads a whole file into memory.

@@ -59,11 +59,19 @@ class MemoryFileSystem final : public FileSystem {
   Result<std::vector<std::string>> ListFiles(const std::string& folder) override;
   // A lock file is created like any other; the lock itself lives in memory.
   Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) override;
+  Result<std::unique_ptr<FileLock>> ShareLock(const std::string& path) override;
+  // Memory keeps every name at once.
+  Status SyncFolder(const std::string&) override { return Ok(); }
+
+  // Holders of each lock file: -1 for one exclusive holder, else how many share it.
+  using LockHolders = std::map<std::string, int>;
 
  private:
+  Result<std::unique_ptr<FileLock>> Lock(const std::string& path, bool exclusive);
+
   std::map<std::string, std::shared_ptr<std::vector<Byte>>> files_;
   std::set<std::string> folders_;
-  std::shared_ptr<std::set<std::string>> locked_ = std::make_shared<std::set<std::string>>();
+  std::shared_ptr<LockHolders> locked_ = std::make_shared<LockHolders>();
 };
 
 }  // namespace filekit

@@ -13,5 +13,7 @@ namespace filekit {
 
 std::filesystem::path NativePath(std::string_view path);
 std::string PathText(const std::filesystem::path& path);
+// The folder a file lies in, "." for a bare name.
+std::string FolderOf(std::string_view path);
 
 }  // namespace filekit

@@ -26,6 +26,8 @@ class OverlayFileSystem final : public FileSystem {
   Status CreateFolder(const std::string& path) override;
   Result<std::vector<std::string>> ListFiles(const std::string& folder) override { return base_.ListFiles(folder); }
   Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) override;
+  Result<std::unique_ptr<FileLock>> ShareLock(const std::string& path) override;
+  Status SyncFolder(const std::string& path) override;
 
   // The overlay's copy of a file opened before, or null.
   const std::vector<Byte>* Copy(const std::string& path) const { return copies_.Find(path); }

@@ -7,9 +7,20 @@
 
 namespace filekit {
 
+// What kind of failure it was, for callers that act on it: never read the
+// words of `problem` for that.
+enum class FileErrorKind {
+  Other,
+  Missing,      // the file, or the folder it was to be made in, is not there
+  Exists,       // a file that was to be made new is there already
+  Busy,         // another holder has the lock
+  NotWritable,  // the system refuses the change: a read-only file, folder or disk, or no permission
+};
+
 struct FileError {
   std::string path;     // the file (or folder) concerned
   std::string problem;  // what went wrong, in words a user can act on
+  FileErrorKind kind = FileErrorKind::Other;
 
   std::string Describe() const { return path + ": " + problem; }
 };

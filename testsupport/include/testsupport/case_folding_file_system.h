@@ -31,6 +31,10 @@ class CaseFoldingFileSystem final : public filekit::FileSystem {
   filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
     return inner_.LockFile(Found(path));
   }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override {
+    return inner_.ShareLock(Found(path));
+  }
+  filekit::Status SyncFolder(const std::string& path) override { return inner_.SyncFolder(Found(path)); }
 
   // The path that the disk below holds for `path`.
   static std::string Found(const std::string& path);

@@ -15,7 +15,7 @@
 namespace testsupport {
 
 struct DiskChange {
-  enum class Kind { Write, Flush, Create, Rename, Remove, Folder };
+  enum class Kind { Write, Flush, Create, Rename, Remove, Folder, SyncFolder };
   Kind kind = Kind::Write;
   std::string path;
   std::string to;  // Rename
@@ -44,6 +44,10 @@ class RecordingFileSystem final : public filekit::FileSystem {
   filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
     return inner_.LockFile(path);
   }
+  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override {
+    return inner_.ShareLock(path);
+  }
+  filekit::Status SyncFolder(const std::string& path) override;
 
  private:
   friend class RecordingFile;

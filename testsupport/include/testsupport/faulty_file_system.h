@@ -32,8 +32,14 @@ class FaultyFileSystem final : public filekit::FileSystem {
   void ShortRead(int n) { shortRead_ = n; }
   // Every flush fails.
   void FailFlush() { failFlush_ = true; }
+  // The nth flush (of a file or a folder) fails; the others succeed.
+  void FailFlush(int n) { failFlushNumber_ = n; }
   // Every rename fails and moves nothing.
   void FailRename() { failRename_ = true; }
+  // Every removal fails and removes nothing.
+  void FailRemove() { failRemove_ = true; }
+  // Locking is refused as in a folder that cannot be written.
+  void RefuseLocks() { refuseLocks_ = true; }
   // Opening `path` in `mode` is refused, as for a read-only or locked file.
   void RefuseOpen(const std::string& path, filekit::OpenMode mode) { refused_.insert({path, mode}); }
 
@@ -43,24 +49,33 @@ class FaultyFileSystem final : public filekit::FileSystem {
   filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
                                                                    filekit::OpenMode mode) override;
   filekit::Status Rename(const std::string& from, const std::string& to) override;
-  filekit::Status Remove(const std::string& path) override { return inner_.Remove(path); }
+  filekit::Status Remove(const std::string& path) override;
   bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
   filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
   bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
   filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
     return inner_.ListFiles(folder);
   }
-  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
-    return inner_.LockFile(path);
+  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override;
+  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override {
+    return inner_.ShareLock(path);
   }
+  filekit::Status SyncFolder(const std::string& path) override;
 
  private:
   friend class FaultyFile;
+  bool FlushFails() {
+    const int n = ++flushes_;
+    return failFlush_ || failFlushNumber_ == n;
+  }
 
   filekit::FileSystem& inner_;
-  std::optional<int> failWrite_, tearWrite_, diskFullFrom_, vanishWrite_, failRead_, shortRead_;
+  std::optional<int> failWrite_, tearWrite_, diskFullFrom_, vanishWrite_, failRead_, shortRead_, failFlushNumber_;
   bool failFlush_ = false;
   bool failRename_ = false;
+  bool failRemove_ = false;
+  bool refuseLocks_ = false;
+  int flushes_ = 0;
   std::set<std::pair<std::string, filekit::OpenMode>> refused_;
   int writes_ = 0;
   int reads_ = 0;
