@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes the seed inputs of the fuzz corpora (fuzz/corpus/<target>/seed-*): a
-# few small, made-up records, name entries and patch files that start the
-# fuzzers on the shapes the programs meet. Inputs that a fuzzer once broke are
-# kept beside them as regress-* files and are not touched here.
+# few small, made-up records, name entries, patch files and undo records that
+# start the fuzzers on the shapes the programs meet. Inputs that a fuzzer once
+# broke are kept beside them as regress-* files and are not touched here.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -169,3 +169,10 @@ game() {
 { game; entry 1 1 0 1 | head -c 169; } >seed-one-byte-short
 { game; } >seed-empty-patch
 { club_record "Lonely" 0 | head -c 600 | announced; staff 0 1 1 0 0 | announced; entry 1 0 0 0; } >seed-cut-off-club-file
+cd ../..
+
+# Undo records are the applier's own: a program on the library writes them, on
+# the game that the target builds.
+seeds undo_folder
+(cd .. && cmake --preset default >/dev/null && cmake --build --preset default --target make_undo_folder_seeds >/dev/null)
+../build/default/bin/make_undo_folder_seeds write corpus/undo_folder
