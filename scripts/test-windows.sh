@@ -45,6 +45,8 @@ cmake --build --preset windows
 # The window tests share one Wine desktop, held up from here on (see the program).
 wine build/windows/bin/hold_wine_desktop.exe >/dev/null 2>&1 &
 ctest --preset windows -j2
+# rosterpatch.exe's apply killed part-way under Wine, with what the next command finds.
+scripts/test-windows-killed-runs.sh
 
 # Each program is one file for a bare Windows: it may import the system's DLLs only.
 programs=(rosterwright rosterstamp rosterpatch make_demo_game)

@@ -1,12 +1,9 @@
 // undo, history and recover, and the runs of apply that they work on: in this
-// process, as two programs at once, and with real runs killed part-way.
+// process and as two programs at once. killed_runs_test.cpp kills real runs.
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "appliertest/patch_fixture.h"
-#include "demogame/demo_game.h"
-#include "filekit/native_path.h"
 #include "gamedata/journal_folder.h"
 #include "program_runner.h"
 
@@ -119,69 +116,6 @@ TEST_F(UndoCommands, ASecondProgramIsRefusedWhileARunHoldsTheGame) {
   held->reset();
   EXPECT_EQ(RunProgram("apply First.rsp", folder_.Path()).exitCode, 0);
 }
-
-#ifndef _WIN32
-// A patch of thousands of entries on the demo game, killed at several moments
-// of its run: once recovered, the game's files are those before it or after it.
-TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunOnceRecovered) {
-  TempFolder original;
-  ASSERT_TRUE(demogame::WriteDemoGame(original.Path(), {}).ok());
-  {
-    auto& disk = filekit::DiskFileSystem();
-    auto staff =
-        std::move(*disk.Open(gamedata::DataFilePath(original.Path(), gamedata::kStaffFile), filekit::OpenMode::Read));
-    auto patch = std::move(*disk.Open(original.File("Long.rsp"), filekit::OpenMode::CreateTruncate));
-    std::vector<std::int32_t> clubOf(1200);
-    for (std::int32_t p = 0; p < 1200; ++p)
-      clubOf[static_cast<std::size_t>(p)] = gamedata::ReadStaffRecord(*staff, p)->ClubIndex;
-    std::int64_t position = 0;
-    for (int i = 0; i < 12000; ++i) {
-      const std::int32_t p = (i * 7) % 1200;
-      auto& club = clubOf[static_cast<std::size_t>(p)];
-      const std::int32_t next = (club + 1 + i % 5) % 47;
-      auto record = *gamedata::ReadStaffRecord(*staff, p);
-      record.ClubIndex = next;
-      ASSERT_TRUE(gamedata::WritePatchEntry(*patch, position, {1, p, club, next}, record).ok());
-      club = next;
-    }
-  }
-  // Made beforehand, so that every run takes the game's lock at once.
-  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(original.Path())));
-  const auto copyGame = [&](const std::string& to) {
-    std::filesystem::copy(filekit::NativePath(original.Path()), filekit::NativePath(to),
-                          std::filesystem::copy_options::recursive);
-  };
-  const GameState before = StateOf(original.Path());
-  TempFolder whole;
-  copyGame(whole.Path() + "/game");
-  const std::string wholeGame = whole.Path() + "/game";
-  RunProgram("apply Long.rsp", wholeGame);
-  const GameState after = StateOf(wholeGame);
-  ASSERT_NE(before, after);
-
-  int torn = 0, rolledBack = 0;
-  for (const char* delay : {"0.02", "0.04", "0.06", "0.08", "0.1", "0.12", "0.14", "0.16", "0.2", "0.3"}) {
-    SCOPED_TRACE(delay);
-    TempFolder base;
-    const std::string game = base.Path() + "/game";
-    copyGame(game);
-    // --foreground: the signal goes to rosterpatch alone, and timeout waits for its end.
-    RunBuiltProgram("/usr/bin/timeout",
-                    std::string("--foreground -s KILL ") + delay + " " + ROSTERPATCH_PROGRAM + " apply Long.rsp", game);
-    const GameState killed = StateOf(game);
-    torn += killed != before && killed != after;
-    const bool interrupted =
-        gamedata::FindUnfinishedRun(filekit::DiskFileSystem(), game).kind == gamedata::UnfinishedRun::Kind::Interrupted;
-    rolledBack += interrupted;
-    const ProgramRun recover = RunProgram("recover", game);
-    EXPECT_EQ(recover.exitCode, 0) << recover.err;
-    const GameState recovered = StateOf(game);
-    EXPECT_TRUE(recovered == before || recovered == after);
-  }
-  std::cout << "[ killed  ] of 10 kills, " << rolledBack << " left a run to roll back, " << torn
-            << " of them with the files part-way\n";
-}
-#endif
 
 }  // namespace
 }  // namespace rosterpatchtest
