@@ -11,7 +11,9 @@ namespace gamedata {
 namespace {
 
 constexpr std::array<Byte, 8> kMagic = {'R', 'S', 'U', 'N', 'D', 'O', '\r', '\n'};
-constexpr std::uint16_t kFormatVersion = 1;
+// Version 2 added each record's planned bytes; version 1 is still read.
+constexpr std::uint16_t kFormatVersion = 2;
+constexpr std::uint16_t kFirstFormatVersion = 1;
 constexpr std::array<Byte, 4> kCompletedTag = {'D', 'O', 'N', 'E'};
 constexpr std::array<Byte, 4> kRolledBackTag = {'B', 'A', 'C', 'K'};
 constexpr std::size_t kSealSize = 32;
@@ -111,6 +113,7 @@ std::vector<Byte> EncodeBeginBlock(Journal& journal) {
     out.PutInt<Byte>(static_cast<Byte>(record.file));
     out.PutInt<std::int32_t>(record.index);
     out.Put(record.before);
+    out.Put(record.planned);
   }
   out.PatchUint32(kBlockLengthOffset, static_cast<std::uint32_t>(out.Size() + kSealSize));
   journal.seal = out.Seal({});
@@ -203,7 +206,7 @@ filekit::Result<Journal> DecodeJournal(const std::string& path, std::span<const 
   if (!SameBytes(in.Take(kMagic.size()), kMagic))
     return filekit::FileError{path, "is no undo record: its first bytes are wrong"};
   const auto version = in.TakeInt<std::uint16_t>();
-  if (version != kFormatVersion) {
+  if (version != kFormatVersion && version != kFirstFormatVersion) {
     return filekit::FileError{path,
                               "has format version " + std::to_string(version) + ", which this program does not know"};
   }
@@ -243,7 +246,7 @@ filekit::Result<Journal> DecodeJournal(const std::string& path, std::span<const 
     const auto index = block.TakeInt<std::int32_t>();
     if (file > static_cast<Byte>(GameFile::Staff))
       return filekit::FileError{path, "is damaged: it names an unknown game file"};
-    JournalRecord record{.file = static_cast<GameFile>(file), .index = index, .before = {}, .after = {}};
+    JournalRecord record{.file = static_cast<GameFile>(file), .index = index, .before = {}, .planned = {}, .after = {}};
     if (index < 0) {
       return filekit::FileError{path, std::string("is damaged: it names record ") + std::to_string(index) + " of " +
                                           GameFileName(record.file)};
@@ -253,9 +256,14 @@ filekit::Result<Journal> DecodeJournal(const std::string& path, std::span<const 
                                           GameFileName(record.file) + " twice"};
     }
     const auto size = static_cast<std::size_t>(RecordSize(record.file));
-    if (!block.Has(size)) return filekit::FileError{path, "is damaged: its records run past its first block"};
+    const std::size_t saved = version == kFirstFormatVersion ? size : 2 * size;
+    if (!block.Has(saved)) return filekit::FileError{path, "is damaged: its records run past its first block"};
     const auto before = block.Take(size);
     record.before.assign(before.begin(), before.end());
+    if (version != kFirstFormatVersion) {
+      const auto planned = block.Take(size);
+      record.planned.assign(planned.begin(), planned.end());
+    }
     journal.records.push_back(std::move(record));
   }
   if (block.Has(1)) return filekit::FileError{path, "is damaged: its first block holds more than its records"};

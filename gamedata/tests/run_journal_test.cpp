@@ -36,8 +36,8 @@ gamedata::Journal TwoRecordRun() {
                  .patchLength = 340,
                  .patchSha = gamedata::Sha256Of(BytesOf("x")),
                  .patchEntries = 2};
-  journal.records = {{gamedata::GameFile::Club, 3, Bytes(459, 0x11), {}},
-                     {gamedata::GameFile::Staff, 815, Bytes(157, 0x22), {}}};
+  journal.records = {{gamedata::GameFile::Club, 3, Bytes(459, 0x11), Bytes(459, 0x33), {}},
+                     {gamedata::GameFile::Staff, 815, Bytes(157, 0x22), Bytes(157, 0x44), {}}};
   return journal;
 }
 

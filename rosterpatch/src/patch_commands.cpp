@@ -79,7 +79,7 @@ int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::os
   // apply puts back an interrupted run itself, holding the game's lock.
   if (dryRun && !RecoverGame(game, err)) return kNothingDone;
   const applier::PatchRunOptions options{.files = files, .onEntry = onEntry};
-  const auto [outcome, runMessage] =
+  const auto [outcome, runMessage, fileError] =
       dryRun ? applier::CarryOutPatchFile(arguments.file, game, options)
              : applier::CarryOutJournaledPatch(
                    arguments.file, game,

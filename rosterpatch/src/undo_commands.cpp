@@ -26,7 +26,8 @@ int Undo(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     }
   });
   switch (outcome) {
-    case applier::UndoOutcome::Undone: return kAllCarriedOut;
+    case applier::UndoOutcome::Undone:
+    case applier::UndoOutcome::InterruptedRunPutBack: return kAllCarriedOut;
     case applier::UndoOutcome::NothingToUndo:
     case applier::UndoOutcome::Refused: return kNothingDone;
     case applier::UndoOutcome::StoppedByFile: return kStoppedByFile;

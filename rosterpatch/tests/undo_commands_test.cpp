@@ -72,7 +72,12 @@ TEST_F(UndoCommands, RecoverPutsBackAnInterruptedRunOnlyOnce) {
   auto journal = *gamedata::ReadJournal(filekit::DiskFileSystem(), gamedata::JournalPath(folder_.Path(), 1));
   journal.run.sequence = 2;
   journal.run.patchName = "Second.rsp";
-  for (auto& record : journal.records) record.before = record.after;
+  // It found what run 1 left and was to write zeros over club 1.
+  for (auto& record : journal.records) {
+    record.before = record.after;
+    record.planned = record.after;
+    if (record.file == gamedata::GameFile::Club && record.index == 1) std::fill_n(record.planned.begin(), 459, 0);
+  }
   testsupport::WriteBytes(gamedata::JournalPath(folder_.Path(), 2), gamedata::EncodeBeginBlock(journal));
   Bytes torn = applied.club;
   std::fill(torn.begin() + 581, torn.begin() + 581 + 459, gamedata::Byte{0});

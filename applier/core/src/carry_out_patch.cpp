@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "applier/patch_messages.h"
+#include "filekit/memory_file_system.h"
 #include "gamedata/game_files.h"
 
 namespace applier {
@@ -38,11 +39,10 @@ Result<FileHandle> OpenGameFile(filekit::FileSystem& fs, const std::string& path
 
 // Everything that can stop a run before its first entry, in the order in which
 // the files are opened: the patch, then club.dat, then staff.dat.
-Result<RunFiles> OpenRunFiles(filekit::FileSystem& fs, const std::string& patchPath, const std::string& gameFolder) {
+Result<RunFiles> OpenRunFiles(filekit::FileSystem& fs, const std::string& patchPath, FileHandle patch,
+                              const std::string& gameFolder) {
   RunFiles files;
-  auto patch = fs.Open(patchPath, filekit::OpenMode::Read);  // a patch is only read
-  if (!patch) return patch.error();
-  files.patch = std::move(*patch);
+  files.patch = std::move(patch);
   auto length = files.patch->Length();
   if (!length) return length.error();
   if (auto whole = gamedata::CheckPatchLength(patchPath, *length); !whole) return whole.error();
@@ -196,13 +196,14 @@ class PatchRun {
 
   PatchRunResult Finish(PatchOutcome outcome, std::int64_t total) {
     if (auto flushed = FlushGameFiles(); !flushed) {
-      return {PatchOutcome::StoppedByFile, NotSavedMessage(flushed.error(), carriedOut_, total)};
+      return {PatchOutcome::StoppedByFile, NotSavedMessage(flushed.error(), carriedOut_, total), flushed.error()};
     }
-    return {outcome, std::nullopt};
+    return {outcome, std::nullopt, std::nullopt};
   }
 
   PatchRunResult Stop(const FileError& error, std::int64_t number, std::int64_t total) {
-    PatchRunResult stopped{PatchOutcome::StoppedByFile, StoppedMessage(error, number, total, carriedOut_, undoError_)};
+    PatchRunResult stopped{PatchOutcome::StoppedByFile, StoppedMessage(error, number, total, carriedOut_, undoError_),
+                           error};
     // What was written stays; push it to disk as far as the files still allow.
     (void)FlushGameFiles();
     return stopped;
@@ -220,13 +221,28 @@ PatchRunResult CarryOutPatch(const std::string& folder, const std::string& patch
   return CarryOutPatchFile(gamedata::JoinPath(folder, patchName), folder, options);
 }
 
+namespace {
+
+PatchRunResult CarryOut(const std::string& patchPath, Result<FileHandle> patch, const std::string& gameFolder,
+                        const PatchRunOptions& options) {
+  if (!patch) return {PatchOutcome::NotStarted, NotStartedMessage(patch.error()), patch.error()};
+  auto files = OpenRunFiles(options.files, patchPath, std::move(*patch), gameFolder);
+  if (!files) return {PatchOutcome::NotStarted, NotStartedMessage(files.error()), files.error()};
+  return PatchRun(std::move(*files), options).Run();
+}
+
+}  // namespace
+
 PatchRunResult CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
                                  const PatchRunOptions& options) {
-  auto files = OpenRunFiles(options.files, patchPath, gameFolder);
-  if (!files) {
-    return {PatchOutcome::NotStarted, NotStartedMessage(files.error())};
-  }
-  return PatchRun(std::move(*files), options).Run();
+  // A patch is only read.
+  return CarryOut(patchPath, options.files.Open(patchPath, filekit::OpenMode::Read), gameFolder, options);
+}
+
+PatchRunResult CarryOutPatchBytes(const std::string& patchPath, std::vector<gamedata::Byte> patch,
+                                  const std::string& gameFolder, const PatchRunOptions& options) {
+  FileHandle file = std::make_unique<filekit::MemoryFile>(patchPath, std::move(patch));
+  return CarryOut(patchPath, std::move(file), gameFolder, options);
 }
 
 }  // namespace applier

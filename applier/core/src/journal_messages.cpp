@@ -45,7 +45,31 @@ gamedata::Message RecoveryFailedMessage(const gamedata::JournalRun& run, const f
           "Interrupted Patch Run", gamedata::MessageIcon::Exclamation};
 }
 
+std::string RecordName(const gamedata::JournalRecord& record) {
+  return std::string("record ") + std::to_string(record.index) + " of " + gamedata::GameFileName(record.file);
+}
+
+gamedata::Message ForeignChangeMessage(const std::string& path, const gamedata::JournalRun& run,
+                                       const gamedata::JournalRecord& record) {
+  return {"An interrupted patch run cannot be undone: " + run.patchName + "\n" + RecordName(record) +
+              " holds bytes that the run neither found there nor was to write: something else changed it since.\n"
+              "Nothing was changed, and no patch run can change this game until this is dealt with. Check the "
+              "game's data folder against your copy of it; once it is as you want it, delete " +
+              path + " to go on.",
+          "Interrupted Patch Run", gamedata::MessageIcon::Exclamation};
+}
+
 gamedata::Message LockRefusedMessage(const filekit::FileError& error) {
+  if (error.kind == filekit::FileErrorKind::NotWritable) {
+    return {error.Describe() +
+                "\nThe game's folder cannot be written, so no patch run can change this game's files. Nothing was "
+                "changed; make the folder writable (or copy the game where you may write) and try again.",
+            "Game Not Writable", gamedata::MessageIcon::Exclamation};
+  }
+  if (error.kind != filekit::FileErrorKind::Busy) {
+    return {error.Describe() + "\nThe lock that keeps two patch runs apart cannot be taken. Nothing was changed.",
+            "Game Not Locked", gamedata::MessageIcon::Exclamation};
+  }
   return {error.Describe() +
               "\nAnother patch run is changing this game's files. Nothing was changed; try again "
               "when it has ended.",
@@ -55,12 +79,6 @@ gamedata::Message LockRefusedMessage(const filekit::FileError& error) {
 gamedata::Message JournalNotWrittenMessage(const filekit::FileError& error) {
   return {"The undo record of this run could not be written:\n" + error.Describe() + "\nNothing was changed.",
           "Patch Not Applied", gamedata::MessageIcon::Exclamation};
-}
-
-gamedata::Message JournalNotCompletedMessage(const filekit::FileError& error) {
-  return {"The run ended, but its undo record could not be marked complete:\n" + error.Describe() +
-              "\nThe next start of Rosterstamp or rosterpatch will undo this run.",
-          "Undo Record Not Completed", gamedata::MessageIcon::Exclamation};
 }
 
 }  // namespace applier

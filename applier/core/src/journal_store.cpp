@@ -59,8 +59,35 @@ Status GameRecords::CheckHeld(const std::string& path, const Journal& journal) {
   return filekit::Ok();
 }
 
+Result<const gamedata::JournalRecord*> GameRecords::FirstForeignRecord(const Journal& journal) {
+  constexpr std::int64_t kSector = 512;
+  for (const gamedata::JournalRecord& record : journal.records) {
+    if (record.planned.empty()) continue;
+    auto now = Read(record.file, record.index);
+    if (!now) return now.error();
+    const std::int64_t start = record.index * gamedata::RecordStride(record.file);
+    const auto size = static_cast<std::int64_t>(now->size());
+    for (std::int64_t at = 0; at < size;) {
+      const std::int64_t end = std::min(size, (start + at) / kSector * kSector + kSector - start);
+      const auto piece = [&](const std::vector<Byte>& bytes) {
+        return std::span(bytes).subspan(static_cast<std::size_t>(at), static_cast<std::size_t>(end - at));
+      };
+      const auto held = piece(*now);
+      if (!std::ranges::equal(held, piece(record.before)) && !std::ranges::equal(held, piece(record.planned))) {
+        return &record;
+      }
+      at = end;
+    }
+  }
+  return static_cast<const gamedata::JournalRecord*>(nullptr);
+}
+
 Result<std::unique_ptr<filekit::FileLock>> LockGame(FileSystem& files, const std::string& gameFolder) {
-  if (auto made = files.CreateFolder(gamedata::UndoFolderPath(gameFolder)); !made) return made.error();
+  const std::string folder = gamedata::UndoFolderPath(gameFolder);
+  if (!files.IsFolder(folder)) {
+    if (auto made = files.CreateFolder(folder); !made) return made.error();
+    if (auto synced = files.SyncFolder(gameFolder); !synced) return synced.error();
+  }
   return files.LockFile(gamedata::LockFilePath(gameFolder));
 }
 
@@ -77,33 +104,58 @@ std::int64_t Now() {
 Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal) {
   const std::string pending = gamedata::PendingJournalPath(gameFolder, journal.run.sequence);
   std::vector<Byte> block = gamedata::EncodeBeginBlock(journal);
+  const std::int64_t begun = journal.length;
   // Zeros where the completed block will go, which read as no block: writing
   // it later changes no length, so saving it to disk is quick.
   block.resize(block.size() + static_cast<std::size_t>(gamedata::CompletedBlockSize(journal)));
+  // The new number is above every record listed, so what lies at its pending
+  // name is no record of a run (a dangling link, say): it goes, unfollowed.
+  (void)files.Remove(pending);
+  std::unique_ptr<filekit::RandomAccessFile> file;
   {
-    auto file = files.Open(pending, filekit::OpenMode::CreateTruncate);
-    if (!file) return file.error();
-    Status saved = (*file)->WriteAt(0, block);
-    if (saved) saved = (*file)->Flush();
-    if (!saved) {
-      file->reset();
-      (void)files.Remove(pending);
-      return saved;
-    }
+    auto made = files.Open(pending, filekit::OpenMode::CreateNew);
+    if (!made) return made.error();
+    file = std::move(*made);
   }
-  if (auto moved = files.Rename(pending, gamedata::JournalPath(gameFolder, journal.run.sequence)); !moved) {
-    (void)files.Remove(pending);
-    return moved;
+  const std::string placed = gamedata::JournalPath(gameFolder, journal.run.sequence);
+  bool moved = false;
+  Status saved = file->WriteAt(0, block);
+  if (saved) saved = file->Flush();
+  if (saved) {
+    file.reset();
+    saved = files.Rename(pending, placed);
+    moved = saved.ok();
+    if (saved) saved = files.SyncFolder(gamedata::UndoFolderPath(gameFolder));
+    if (saved) return saved;
   }
-  return filekit::Ok();
+  // Nothing was written to the game. Whatever of the record stays must never
+  // read as a run that may have begun: it is marked rolled back, and a pending
+  // file then removed, since a removal may fail (a scanner holding it) or be
+  // lost to a power cut.
+  Journal marked = journal;
+  marked.length = begun;
+  marked.endTime = Now();
+  const std::vector<Byte> back = gamedata::EncodeRolledBackBlock(marked);
+  const std::string& left = moved ? placed : pending;
+  if (!file) {
+    auto reopened = files.Open(left, filekit::OpenMode::ReadWrite);
+    if (reopened) file = std::move(*reopened);
+  }
+  if (file && file->WriteAt(begun, back)) (void)file->Flush();
+  file.reset();
+  if (!moved) (void)files.Remove(pending);
+  return saved;
 }
 
-Status Complete(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal) {
-  for (gamedata::JournalRecord& record : journal.records) {
-    auto after = game.Read(record.file, record.index);
-    if (!after) return after.error();
-    record.after = std::move(*after);
+Status WritePlanned(GameRecords& game, const Journal& journal) {
+  for (const gamedata::JournalRecord& record : journal.records) {
+    if (auto written = game.Write(record.file, record.index, record.planned); !written) return written;
   }
+  return game.Flush();
+}
+
+Status Complete(FileSystem& files, const std::string& path, Journal& journal) {
+  for (gamedata::JournalRecord& record : journal.records) record.after = record.planned;
   journal.endTime = Now();
   const std::int64_t at = journal.length;
   return AppendBlock(files, path, at, gamedata::EncodeCompletedBlock(journal));
@@ -118,6 +170,16 @@ Status RollBack(FileSystem& files, const std::string& path, GameRecords& game, J
   journal.endTime = Now();
   const std::int64_t at = journal.length;
   return AppendBlock(files, path, at, gamedata::EncodeRolledBackBlock(journal));
+}
+
+bool PutBackAtOnce(FileSystem& files, const std::string& path, GameRecords& game, const Journal& begun,
+                   bool completing) {
+  if (completing) {
+    const std::vector<Byte> zeros(static_cast<std::size_t>(gamedata::CompletedBlockSize(begun)));
+    if (!AppendBlock(files, path, begun.length, zeros)) return false;
+  }
+  Journal back = begun;
+  return RollBack(files, path, game, back).ok();
 }
 
 void Prune(FileSystem& files, const std::string& gameFolder) {

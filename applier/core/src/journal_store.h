@@ -33,6 +33,12 @@ class GameRecords {
   // An error naming the undo record at `path` when one of its records lies
   // outside the files: such a record is never written back.
   Status CheckHeld(const std::string& path, const Journal& journal);
+  // The first record of an interrupted run that holds neither what the run
+  // found nor what it was to write (sector by sector, as a power cut may leave
+  // a write), or nothing. Putting the run back over it would lose a change that
+  // is not the run's. A record of format version 1 kept no planned bytes, so
+  // it is not checked.
+  Result<const gamedata::JournalRecord*> FirstForeignRecord(const Journal& journal);
 
  private:
   filekit::RandomAccessFile& FileOf(GameFile file) { return file == GameFile::Club ? *club_ : *staff_; }
@@ -40,7 +46,8 @@ class GameRecords {
   std::unique_ptr<filekit::RandomAccessFile> club_, staff_;
 };
 
-// The lock on the game's folder, its undo folder made first when missing.
+// The lock on the game's folder, its undo folder made first when missing (and
+// the game's folder synced, so that the folder outlasts a power cut).
 Result<std::unique_ptr<filekit::FileLock>> LockGame(FileSystem& files, const std::string& gameFolder);
 
 // The number for the next run: one above every undo record there.
@@ -48,14 +55,26 @@ Result<std::uint32_t> NextSequence(FileSystem& files, const std::string& gameFol
 
 std::int64_t Now();
 
-// Writes the first block to a pending file, saves it to disk, and moves it to
-// its place. Only then may the run write a record.
+// Writes the first block to a pending file made new, saves it to disk, moves
+// it to its place and syncs the undo folder. Only then may the run write a
+// record. A pending file that could not be moved or removed is marked rolled
+// back first, so that no later start takes it for an interrupted run.
 Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal);
-// Reads what the run left in every record and marks the record complete, saved to disk.
-Status Complete(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal);
+// Writes every record's planned bytes and saves both game files to disk.
+Status WritePlanned(GameRecords& game, const Journal& journal);
+// Marks the record complete with the planned bytes as what the run left, saved to disk.
+Status Complete(FileSystem& files, const std::string& path, Journal& journal);
 // Puts every record back as the run found it, saves the game's files, and
 // marks the record rolled back.
 Status RollBack(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal);
+// After a failure once the record is on disk: puts every record back as the
+// run found it, from `begun` (the record as its first block left it). When
+// marking it complete was what failed, that mark is wiped and saved to disk
+// first, or the game is left alone: a complete mark that outlasted a power cut
+// over records half put back would tear the game for good. True when the game's
+// files are as the run found them; otherwise the next start sets them right.
+bool PutBackAtOnce(FileSystem& files, const std::string& path, GameRecords& game, const Journal& begun,
+                   bool completing);
 // Keeps the newest `kKeptRuns` runs' records (and the undos of those runs).
 void Prune(FileSystem& files, const std::string& gameFolder);
 

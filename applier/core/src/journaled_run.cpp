@@ -13,8 +13,8 @@ using filekit::Result;
 using gamedata::GameFile;
 using gamedata::Journal;
 
-// The records a dry run wrote, as the files hold them now. Every write of a
-// run is one whole record at its place.
+// The records a dry run wrote: as the files hold them now, and as the run is
+// to leave them. Every write of a run is one whole record at its place.
 Result<std::vector<gamedata::JournalRecord>> RecordsToWrite(const DryRunFileSystem& dry, const std::string& gameFolder,
                                                             journal::GameRecords& game) {
   std::vector<gamedata::JournalRecord> records;
@@ -34,58 +34,69 @@ Result<std::vector<gamedata::JournalRecord>> RecordsToWrite(const DryRunFileSyst
       const auto index = static_cast<std::int32_t>(offset / stride);
       auto before = game.Read(file, index);
       if (!before) return before.error();
-      records.push_back({.file = file, .index = index, .before = std::move(*before), .after = {}});
+      records.push_back({.file = file, .index = index, .before = std::move(*before), .planned = bytes, .after = {}});
     }
   }
   return records;
 }
 
-// The run as its undo record names it: the patch by name, length and SHA-256.
-Result<gamedata::JournalRun> DescribePatch(filekit::FileSystem& files, const std::string& patchPath,
-                                           std::uint32_t sequence) {
-  auto bytes = filekit::ReadWholeFile(files, patchPath);
-  if (!bytes) return bytes.error();
-  const auto slash = patchPath.find_last_of("/\\");
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The run as its undo record names it: the patch by name, length and SHA-256
+// of the very bytes the run carries out.
+gamedata::JournalRun DescribePatch(const std::string& patchPath, std::span<const gamedata::Byte> patch,
+                                   std::uint32_t sequence) {
   return gamedata::JournalRun{
       .kind = gamedata::JournalKind::Apply,
       .sequence = sequence,
       .time = journal::Now(),
       .undoes = 0,
-      .patchName = slash == std::string::npos ? patchPath : patchPath.substr(slash + 1),
-      .patchLength = static_cast<std::int64_t>(bytes->size()),
-      .patchSha = gamedata::Sha256Of(*bytes),
-      .patchEntries = static_cast<std::uint32_t>(static_cast<std::int64_t>(bytes->size()) / gamedata::kPatchEntrySize),
+      .patchName = FileNameOf(patchPath),
+      .patchLength = static_cast<std::int64_t>(patch.size()),
+      .patchSha = gamedata::Sha256Of(patch),
+      .patchEntries = static_cast<std::uint32_t>(static_cast<std::int64_t>(patch.size()) / gamedata::kPatchEntrySize),
   };
 }
 
-// The undo record of the run about to begin, saved to disk; or why it could not be.
-Result<Journal> BeginJournal(filekit::FileSystem& files, const std::string& patchPath, const std::string& gameFolder,
-                             const DryRunFileSystem& dry) {
-  auto game = journal::GameRecords::Open(files, gameFolder);
-  if (!game) return game.error();
-  auto sequence = journal::NextSequence(files, gameFolder);
-  if (!sequence) return sequence.error();
-  auto run = DescribePatch(files, patchPath, *sequence);
-  if (!run) return run.error();
-  auto records = RecordsToWrite(dry, gameFolder, *game);
-  if (!records) return records.error();
-  Journal journal;
-  journal.run = std::move(*run);
-  journal.records = std::move(*records);
-  if (auto begun = journal::Begin(files, gameFolder, journal); !begun) return begun.error();
-  return journal;
-}
+// The run tried on the files as they are, its entries' reports kept for later.
+struct DryRun {
+  explicit DryRun(filekit::FileSystem& files) : written(files) {}
+  DryRunFileSystem written;
+  std::vector<EntryReport> reports;
+  PatchRunResult result;
 
-// The run tried on the files as they are, showing nothing.
-void DryRun(DryRunFileSystem& dry, const std::string& patchPath, const std::string& gameFolder) {
-  (void)CarryOutPatchFile(patchPath, gameFolder, {.files = dry, .onEntry = {}});
-}
-
-bool WritesAnything(const DryRunFileSystem& dry) {
-  for (const auto& [path, ranges] : dry.Written()) {
-    if (!ranges->empty()) return true;
+  bool WritesAnything() const {
+    for (const auto& [path, ranges] : written.Written()) {
+      if (!ranges->empty()) return true;
+    }
+    return false;
   }
-  return false;
+};
+
+void TryOn(DryRun& dry, const std::string& patchPath, const std::vector<gamedata::Byte>& patch,
+           const std::string& gameFolder) {
+  dry.result = CarryOutPatchBytes(
+      patchPath, patch, gameFolder,
+      {.files = dry.written, .onEntry = [&](const EntryReport& report) { dry.reports.push_back(report); }});
+}
+
+// A run that writes nothing: its reports and outcome are those of the dry run.
+PatchRunResult Unwritten(const DryRun& dry, const PatchRunOptions& options) {
+  if (options.onEntry) {
+    for (const EntryReport& report : dry.reports) options.onEntry(report);
+  }
+  return dry.result;
+}
+
+gamedata::Message RunStoppedMessage(const FileError& error, bool putBack) {
+  return {error.Describe() + "\nThe patch was not applied: " +
+              (putBack ? "the game's files are as they were before it."
+                       : "the game's files could not be put back at once. The next start of Rosterstamp or rosterpatch "
+                         "sets them right; \"rosterpatch history\" then says whether the run counts as applied."),
+          "Patch stopped", gamedata::MessageIcon::Exclamation};
 }
 
 }  // namespace
@@ -93,41 +104,64 @@ bool WritesAnything(const DryRunFileSystem& dry) {
 PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
                                       const gamedata::ShowMessage& notices, const PatchRunOptions& options) {
   filekit::FileSystem& files = options.files;
+  // Read once: the dry run, the record's SHA-256 and the real run all take
+  // these bytes, whatever happens to the file meanwhile.
+  auto patch = filekit::ReadWholeFile(files, patchPath);
+  if (!patch) return {PatchOutcome::NotStarted, NotStartedMessage(patch.error()), patch.error()};
+
   // A game without undo records has no run to put back; one that cannot be
   // started or writes nothing does not make its undo folder.
   if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) {
-    DryRunFileSystem first(files);
-    DryRun(first, patchPath, gameFolder);
-    if (!WritesAnything(first)) return CarryOutPatchFile(patchPath, gameFolder, options);
+    DryRun first(files);
+    TryOn(first, patchPath, *patch, gameFolder);
+    if (!first.WritesAnything()) return Unwritten(first, options);
   }
   const GameHold hold = HoldGame(files, gameFolder, notices);
-  if (!hold.lock) return {PatchOutcome::NotStarted, hold.refusal};
+  if (!hold.lock) return {PatchOutcome::NotStarted, hold.refusal, std::nullopt};
 
-  DryRunFileSystem dry(files);
-  DryRun(dry, patchPath, gameFolder);
+  DryRun dry(files);
+  TryOn(dry, patchPath, *patch, gameFolder);
   // A run that writes nothing (a missing file, an empty patch, every entry
   // refused) needs no undo record.
-  if (!WritesAnything(dry)) return CarryOutPatchFile(patchPath, gameFolder, options);
+  if (!dry.WritesAnything()) return Unwritten(dry, options);
+  // A file that failed the dry run part-way fails the real one: nothing is begun.
+  if (dry.result.outcome == PatchOutcome::StoppedByFile) {
+    return {PatchOutcome::NotStarted, NotStartedMessage(*dry.result.fileError), dry.result.fileError};
+  }
 
-  auto journal = BeginJournal(files, patchPath, gameFolder, dry);
-  if (!journal) return {PatchOutcome::NotStarted, JournalNotWrittenMessage(journal.error())};
-  PatchRunOptions counted = options;
-  counted.onEntry = [&](const EntryReport& report) {
-    if (report.fate != EntryFate::VersionRejected) ++journal->handled;
-    if (report.fate == EntryFate::Moved) ++journal->carriedOut;
-    if (options.onEntry) options.onEntry(report);
-  };
-  const PatchRunResult run = CarryOutPatchFile(patchPath, gameFolder, counted);
-
-  const std::string path = gamedata::JournalPath(gameFolder, journal->run.sequence);
   auto game = journal::GameRecords::Open(files, gameFolder);
-  filekit::Status completed = game ? journal::Complete(files, path, *game, *journal) : filekit::Status(game.error());
-  if (!completed) {
-    notices(JournalNotCompletedMessage(completed.error()));
-    return run;
+  if (!game) return {PatchOutcome::NotStarted, NotStartedMessage(game.error()), game.error()};
+  Journal journal;
+  {
+    auto sequence = journal::NextSequence(files, gameFolder);
+    if (!sequence) return {PatchOutcome::NotStarted, JournalNotWrittenMessage(sequence.error()), sequence.error()};
+    auto records = RecordsToWrite(dry.written, gameFolder, *game);
+    if (!records) return {PatchOutcome::NotStarted, JournalNotWrittenMessage(records.error()), records.error()};
+    journal.run = DescribePatch(patchPath, *patch, *sequence);
+    journal.records = std::move(*records);
+  }
+  if (auto begun = journal::Begin(files, gameFolder, journal); !begun) {
+    return {PatchOutcome::NotStarted, JournalNotWrittenMessage(begun.error()), begun.error()};
+  }
+
+  // The entries' reports, in order, as the run carries them out.
+  for (const EntryReport& report : dry.reports) {
+    if (report.fate != EntryFate::VersionRejected) ++journal.handled;
+    if (report.fate == EntryFate::Moved) ++journal.carriedOut;
+    if (options.onEntry) options.onEntry(report);
+  }
+  const std::string path = gamedata::JournalPath(gameFolder, journal.run.sequence);
+  const Journal begun = journal;
+  filekit::Status done = journal::WritePlanned(*game, journal);
+  const bool completing = done.ok();
+  if (done) done = journal::Complete(files, path, journal);
+  if (!done) {
+    // Any failure once the record is on disk puts the run back at once.
+    const bool putBack = journal::PutBackAtOnce(files, path, *game, begun, completing);
+    return {PatchOutcome::StoppedByFile, RunStoppedMessage(done.error(), putBack), done.error()};
   }
   journal::Prune(files, gameFolder);
-  return run;
+  return dry.result;
 }
 
 }  // namespace applier

@@ -1,5 +1,7 @@
 #include "applier/recovery.h"
 
+#include <algorithm>
+
 #include "applier/journal_messages.h"
 #include "journal_store.h"
 
@@ -10,6 +12,14 @@ using gamedata::JournalState;
 
 Recovery Report(Recovery::Kind kind, gamedata::Message message) { return {kind, std::move(message)}; }
 
+// A pending record that reads whole moves to its place; should that fail, it
+// stays pending, which reads the same.
+void GivePlace(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file) {
+  if (files.Rename(file.path, gamedata::JournalPath(gameFolder, file.sequence))) {
+    (void)files.SyncFolder(gamedata::UndoFolderPath(gameFolder));
+  }
+}
+
 // Puts back the run of `path`, then gives a pending record its place.
 Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file,
                      gamedata::Journal& journal) {
@@ -18,10 +28,13 @@ Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, 
   if (auto held = game->CheckHeld(file.path, journal); !held) {
     return Report(Recovery::Kind::Damaged, DamagedJournalMessage(held.error()));
   }
+  auto foreign = game->FirstForeignRecord(journal);
+  if (!foreign) return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, foreign.error()));
+  if (*foreign) return Report(Recovery::Kind::Damaged, ForeignChangeMessage(file.path, journal.run, **foreign));
   if (auto back = journal::RollBack(files, file.path, *game, journal); !back) {
     return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, back.error()));
   }
-  if (file.pending) (void)files.Rename(file.path, gamedata::JournalPath(gameFolder, file.sequence));
+  if (file.pending) GivePlace(files, gameFolder, file);
   return Report(Recovery::Kind::RolledBack, RolledBackMessage(journal.run));
 }
 
@@ -33,15 +46,22 @@ Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder
   // A pending record that does not read whole was never saved whole, so its run
   // wrote nothing: it goes. One that reads whole lost only its move to its
   // place, which a crash may undo; its run may have begun.
+  std::uint32_t newestPlaced = 0;
   for (const gamedata::JournalFile& file : *journals) {
-    if (!file.pending) continue;
+    if (!file.pending) newestPlaced = std::max(newestPlaced, file.sequence);
+  }
+  for (const gamedata::JournalFile& file : *journals) {
+    // Only the newest run can have been interrupted: every run deals with an
+    // interrupted one before it begins. An older pending file is no run's
+    // record to act on.
+    if (!file.pending || file.sequence < newestPlaced) continue;
     auto journal = gamedata::ReadJournal(files, file.path);
     if (!journal) {
       (void)files.Remove(file.path);
       continue;
     }
     if (journal->state == JournalState::Begun) return RollBackRun(files, gameFolder, file, *journal);
-    (void)files.Rename(file.path, gamedata::JournalPath(gameFolder, file.sequence));
+    GivePlace(files, gameFolder, file);
   }
   gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, gameFolder);
   switch (unfinished.kind) {
@@ -65,7 +85,10 @@ Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSyste
       case gamedata::UnfinishedRun::Kind::Damaged:
         return Report(Recovery::Kind::Damaged, DamagedJournalMessage(unfinished.damage));
       case gamedata::UnfinishedRun::Kind::Interrupted:
-        return Report(Recovery::Kind::Busy, LockRefusedMessage(lock.error()));
+        if (lock.error().kind == filekit::FileErrorKind::Busy) {
+          return Report(Recovery::Kind::Busy, LockRefusedMessage(lock.error()));
+        }
+        return Report(Recovery::Kind::Failed, RecoveryFailedMessage(unfinished.journal.run, lock.error()));
       case gamedata::UnfinishedRun::Kind::None: break;
     }
     return {};
@@ -75,11 +98,11 @@ Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSyste
 
 GameHold HoldGame(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::ShowMessage& notices) {
   auto lock = journal::LockGame(files, gameFolder);
-  if (!lock) return {nullptr, LockRefusedMessage(lock.error())};
+  if (!lock) return {nullptr, LockRefusedMessage(lock.error()), false};
   const Recovery recovery = RecoverLocked(files, gameFolder);
-  if (!recovery.Clear()) return {nullptr, recovery.message};
+  if (!recovery.Clear()) return {nullptr, recovery.message, false};
   if (recovery.message) notices(*recovery.message);
-  return {std::move(*lock), std::nullopt};
+  return {std::move(*lock), std::nullopt, recovery.kind == Recovery::Kind::RolledBack};
 }
 
 void StartUp(const std::string& gameFolder, const gamedata::ShowMessage& showMessage, filekit::FileSystem& files) {

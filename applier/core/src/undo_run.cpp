@@ -13,10 +13,6 @@ namespace {
 using gamedata::Journal;
 using gamedata::JournalRecord;
 
-std::string RecordName(const JournalRecord& record) {
-  return std::string("record ") + std::to_string(record.index) + " of " + gamedata::GameFileName(record.file);
-}
-
 gamedata::Message Refusal(const std::string& text) {
   return {text + "\nNothing was changed.", "Undo Refused", gamedata::MessageIcon::Exclamation};
 }
@@ -65,6 +61,9 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMes
     if (hold.refusal) show(*hold.refusal);
     return UndoOutcome::Refused;
   }
+  // Putting back an interrupted run is the undo the user asked for: the run
+  // before it stays.
+  if (hold.rolledBack) return UndoOutcome::InterruptedRunPutBack;
 
   auto history = ReadRunHistory(files, gameFolder);
   if (!history) {
@@ -120,7 +119,8 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMes
   undo.run.time = journal::Now();
   if (sequence) undo.run.sequence = *sequence;
   for (const JournalRecord& record : target->records) {
-    undo.records.push_back({.file = record.file, .index = record.index, .before = record.after, .after = {}});
+    undo.records.push_back(
+        {.file = record.file, .index = record.index, .before = record.after, .planned = record.before, .after = {}});
   }
   filekit::Status begun = sequence ? journal::Begin(files, gameFolder, undo) : filekit::Status(sequence.error());
   if (!begun) {
@@ -128,19 +128,17 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMes
     return UndoOutcome::Refused;
   }
   const std::string undoPath = gamedata::JournalPath(gameFolder, undo.run.sequence);
-  filekit::Status written = filekit::Ok();
-  for (const JournalRecord& record : target->records) {
-    written = game->Write(record.file, record.index, record.before);
-    if (!written) break;
-  }
-  if (written) written = game->Flush();
-  if (written) written = journal::Complete(files, undoPath, *game, undo);
+  const Journal begunUndo = undo;
+  filekit::Status written = journal::WritePlanned(*game, undo);
+  const bool completing = written.ok();
+  if (written) written = journal::Complete(files, undoPath, undo);
   if (!written) {
     // Put back what the undo wrote now; failing that, the next start does.
-    const bool back = journal::RollBack(files, undoPath, *game, undo).ok();
+    const bool putBack = journal::PutBackAtOnce(files, undoPath, *game, begunUndo, completing);
     show({"The undo of " + DescribeRun(target->run) + " stopped:\n" + written.error().Describe() +
-              (back ? "\nThe game's files are as they were before the undo."
-                    : "\nThe next start of Rosterstamp or rosterpatch puts them back as they were before the undo."),
+              (putBack ? "\nThe game's files are as they were before the undo."
+                       : "\nThe game's files could not be put back at once. The next start of Rosterstamp or "
+                         "rosterpatch sets them right; \"rosterpatch history\" then says whether the undo counts."),
           "Undo Stopped", gamedata::MessageIcon::Exclamation});
     return UndoOutcome::StoppedByFile;
   }

@@ -126,8 +126,15 @@ TEST_F(JournalTest, ARunThatWritesNothingLeavesNoRecord) {
   EXPECT_TRUE(journals->empty());
 }
 
-// An interrupted run's record, as a crash right after its first block left it.
-gamedata::Journal InterruptedJournal(std::int32_t clubIndex) {
+// Club record `index` as the game's file holds it now.
+Bytes ClubRecord(const filekit::MemoryFileSystem& files, std::int32_t index) {
+  const auto start = files.BytesOf(kClub).begin() + index * gamedata::kClubStride;
+  return Bytes(start, start + gamedata::kClubRecordSize);
+}
+
+// An interrupted run's record, as a crash right after its first block left it:
+// the run found 0xAB bytes and was to write `planned`.
+gamedata::Journal InterruptedJournal(std::int32_t clubIndex, Bytes planned = Bytes(gamedata::kClubRecordSize, 0xCD)) {
   gamedata::Journal journal;
   journal.run = {.kind = gamedata::JournalKind::Apply,
                  .sequence = 1,
@@ -140,6 +147,7 @@ gamedata::Journal InterruptedJournal(std::int32_t clubIndex) {
   journal.records.push_back({.file = gamedata::GameFile::Club,
                              .index = clubIndex,
                              .before = Bytes(gamedata::kClubRecordSize, 0xAB),
+                             .planned = std::move(planned),
                              .after = {}});
   return journal;
 }
@@ -150,7 +158,8 @@ TEST_F(JournalTest, AnInterruptedRunIsRolledBackOnceWhetherOrNotItReachedItsPlac
     filekit::MemoryFileSystem files;
     testsupport::WriteGame(files, kGame, MakeGame({{0}, {1}}, 2));
     ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
-    gamedata::Journal journal = InterruptedJournal(1);
+    // The run had written club 1 when it stopped.
+    gamedata::Journal journal = InterruptedJournal(1, ClubRecord(files, 1));
     files.AddFile(pending ? gamedata::PendingJournalPath(kGame, 1) : gamedata::JournalPath(kGame, 1),
                   gamedata::EncodeBeginBlock(journal));
 
@@ -164,6 +173,41 @@ TEST_F(JournalTest, AnInterruptedRunIsRolledBackOnceWhetherOrNotItReachedItsPlac
     EXPECT_EQ(applier::RecoverInterruptedRun(kGame, files).kind, applier::Recovery::Kind::Nothing);
     EXPECT_TRUE(files.Find(gamedata::JournalPath(kGame, 1)));
   }
+}
+
+// A record of the interrupted run changed since by something else: putting the
+// run back would lose that change, so nothing is written and runs are refused
+// until the user has dealt with it.
+TEST_F(JournalTest, AnInterruptedRunIsNotPutBackOverAForeignChange) {
+  ASSERT_TRUE(files_.CreateFolder(gamedata::UndoFolderPath(kGame)));
+  AddPatch("Patch.rsp", {Entry(0, 0, 1)});
+  const Bytes found = ClubRecord(files_, 1);
+  gamedata::Journal journal = InterruptedJournal(1, found);
+  journal.records[0].before = found;  // the run found club 1 as it is and was to write 0xCD
+  journal.records[0].planned = Bytes(gamedata::kClubRecordSize, 0xCD);
+  files_.AddFile(gamedata::JournalPath(kGame, 1), gamedata::EncodeBeginBlock(journal));
+  Bytes club = files_.BytesOf(kClub);
+  club[gamedata::kClubStride + 3] ^= 0x40;  // the foreign change
+  files_.AddFile(kClub, club);
+  const auto snapshot = files_.Snapshot();
+
+  const applier::Recovery recovery = applier::RecoverInterruptedRun(kGame, files_);
+  EXPECT_EQ(recovery.kind, applier::Recovery::Kind::Damaged);
+  ASSERT_TRUE(recovery.message);
+  EXPECT_NE(recovery.message->text.find("record 1 of club.dat holds bytes that the run neither found"),
+            std::string::npos)
+      << recovery.message->text;
+  EXPECT_NE(recovery.message->text.find("delete " + gamedata::JournalPath(kGame, 1)), std::string::npos);
+  EXPECT_EQ(ApplyJournaled("Patch.rsp"), PatchOutcome::NotStarted);
+  EXPECT_EQ(Undo(), UndoOutcome::Refused);
+  auto after = files_.Snapshot();
+  after.erase(gamedata::LockFilePath(kGame));
+  EXPECT_EQ(after, snapshot);
+
+  club[gamedata::kClubStride + 3] ^= 0x40;  // the user puts it back as the run found it
+  files_.AddFile(kClub, club);
+  EXPECT_EQ(applier::RecoverInterruptedRun(kGame, files_).kind, applier::Recovery::Kind::RolledBack);
+  EXPECT_EQ(ClubRecord(files_, 1), found);
 }
 
 struct Damage {

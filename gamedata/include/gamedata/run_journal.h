@@ -19,11 +19,15 @@ namespace gamedata {
 enum class JournalKind : Byte { Apply = 1, Undo = 2 };
 enum class GameFile : Byte { Club = 0, Staff = 1 };
 
-// The bytes of one record of a game file as a run found and left it.
+// The bytes of one record of a game file as a run found it, was to leave it,
+// and left it.
 struct JournalRecord {
   GameFile file = GameFile::Club;
   std::int32_t index = 0;
   std::vector<Byte> before;
+  // What the run was to write there, as its dry run told; empty in a record of
+  // format version 1, which did not keep it.
+  std::vector<Byte> planned;
   std::vector<Byte> after;  // empty until the run is complete
   bool operator==(const JournalRecord&) const = default;
 };

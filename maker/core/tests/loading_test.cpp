@@ -211,7 +211,7 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
       Journal journal;
       journal.run.sequence = 3;
       journal.run.patchName = "Summer.rsp";
-      journal.records.push_back({GameFile::Staff, 1, Bytes(157, 0x5A), {}});
+      journal.records.push_back({GameFile::Staff, 1, Bytes(157, 0x5A), Bytes(157, 0x5B), {}});
       Bytes bytes = EncodeBeginBlock(journal);
       if (!whole) bytes.pop_back();
       fs::create_directory(UndoFolderPath(f.Path()));

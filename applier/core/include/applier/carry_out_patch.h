@@ -47,6 +47,8 @@ struct PatchRunOptions {
 struct PatchRunResult {
   PatchOutcome outcome = PatchOutcome::Completed;
   std::optional<gamedata::Message> message;
+  // NotStarted, StoppedByFile: the file error behind it.
+  std::optional<filekit::FileError> fileError;
 };
 
 // The applier's Apply: the patch `patchName` in `folder`, on folder/data/club.dat
@@ -57,5 +59,9 @@ PatchRunResult CarryOutPatch(const std::string& folder, const std::string& patch
 // The same run for a patch file that may lie anywhere.
 PatchRunResult CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
                                  const PatchRunOptions& options = {});
+
+// The same run for a patch already read into memory; `patchPath` names it in messages.
+PatchRunResult CarryOutPatchBytes(const std::string& patchPath, std::vector<gamedata::Byte> patch,
+                                  const std::string& gameFolder, const PatchRunOptions& options = {});
 
 }  // namespace applier

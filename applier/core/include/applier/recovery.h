@@ -35,6 +35,7 @@ Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder
 struct GameHold {
   std::unique_ptr<filekit::FileLock> lock;
   std::optional<gamedata::Message> refusal;
+  bool rolledBack = false;  // an interrupted run was put back first
 };
 GameHold HoldGame(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::ShowMessage& notices);
 

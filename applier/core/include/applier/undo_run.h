@@ -11,10 +11,11 @@
 namespace applier {
 
 enum class UndoOutcome {
-  Undone,         // every record the run changed holds again what it held before
-  NothingToUndo,  // no run left to undo; nothing was written
-  Refused,        // a record no longer holds what the run wrote, or a record is damaged; nothing was written
-  StoppedByFile,  // a file error stopped the undo; an interrupted undo is taken back at the next start
+  Undone,                 // every record the run changed holds again what it held before
+  NothingToUndo,          // no run left to undo; nothing was written
+  Refused,                // a record no longer holds what the run wrote, or a record is damaged; nothing was written
+  StoppedByFile,          // a file error stopped the undo; an interrupted undo is taken back at the next start
+  InterruptedRunPutBack,  // an interrupted run (or undo) was put back, which was all this call undid
 };
 
 // Tells the user what it did, or why not, through `showMessage`.
