@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "demogame/demo_game.h"
+#include "gamedata/patch_format.h"
 
 namespace bench {
 
@@ -20,5 +21,12 @@ std::vector<std::string> GameFilePaths(const std::string& gameFolder);
 
 // Their total size in bytes; -1 if one of them cannot be measured.
 std::int64_t TotalFileBytes(const std::vector<std::string>& paths);
+
+// Writes to `patchPath` a patch of `entries` transfers that all move their
+// player when carried out in order on the game in `gameFolder`: a player of
+// each real club in turn, each to the next club along with a free slot, so
+// that the records touched lie all over both files. Answers the entries.
+filekit::Result<std::vector<gamedata::PatchHeader>> WriteSpreadPatch(const std::string& gameFolder,
+                                                                     const std::string& patchPath, int entries);
 
 }  // namespace bench

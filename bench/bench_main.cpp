@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "applier/carry_out_patch.h"
@@ -20,6 +21,7 @@
 #include "flush_counter.h"
 #include "game_copy.h"
 #include "gamedata/game_files.h"
+#include "gamedata/message.h"
 #include "maker/maker.h"
 #include "null_window.h"
 #include "peak_memory.h"
@@ -40,6 +42,9 @@ constexpr int kApplyRuns = 11;
 constexpr std::int32_t kHitLimit = maker::kMaxHitLimit;
 constexpr std::int64_t kMemoryAllowance = 8 << 20;
 constexpr const char* kPatchName = "Bench.rsp";
+// A patch whose records lie all over both files, for the runs with undo records.
+constexpr int kSpreadPatchEntries = 6000;
+constexpr const char* kSpreadPatchName = "Spread.rsp";
 
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "roster_bench: %s\n", why.c_str());
@@ -221,37 +226,97 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
                  applyTime <= 3 * floorTime);
 }
 
-// The same Apply with its undo record, against the plain one taken in turns
-// with it; the flushes to disk of one run; and the undo of that run.
-void MeasureJournaledApply(Report& report, const Game& game, const std::vector<gamedata::PatchHeader>& transfers) {
-  int messages = 0;
-  const gamedata::ShowMessage show = [&](const gamedata::Message&) { ++messages; };
-  const std::string patch = game.work + "/" + kPatchName;
+// The times of a patch's runs, plain and with its undo record, and of the
+// undo of each run with its record; and the flushes to disk of each kind of run.
+struct JournaledTimes {
   std::vector<double> plain, journaled, undo;
-  int flushes = 0;
+  int plainFlushes = 0, journaledFlushes = 0, undoFlushes = 0;
+};
+
+// A plain run and a run with its undo record, each on a fresh copy of the
+// files, then the undo of the second; all through a FlushCounter in `mode`.
+// Every run finds an undo folder with no record in it.
+void TimeJournaledOnce(const Game& game, const std::string& patch, std::size_t entries, FlushMode mode,
+                       JournaledTimes& times) {
+  auto& disk = filekit::DiskFileSystem();
+  std::size_t moved = 0;
+  int messages = 0;
+  const auto count = [&](const applier::EntryReport& entry) { moved += entry.fate == applier::EntryFate::Moved; };
+  const gamedata::ShowMessage show = [&](const gamedata::Message&) { ++messages; };
+
+  Require(CopyAppliedFiles(game.folder, game.work));
+  FlushCounter plain(disk, mode);
+  times.plain.push_back(SecondsFor([&] {
+    Require(applier::CarryOutPatchFile(patch, game.work, {.files = plain, .onEntry = count}).outcome ==
+                applier::PatchOutcome::Completed,
+            "plain apply");
+  }));
+  times.plainFlushes = plain.Flushes();
+  Require(moved == entries, "every entry of the plain apply moves its player");
+
+  Require(CopyAppliedFiles(game.folder, game.work));
+  Require(ClearUndoRecords(game.work));
+  moved = 0;
+  FlushCounter journaled(disk, mode);
+  times.journaled.push_back(SecondsFor([&] {
+    Require(applier::CarryOutJournaledPatch(patch, game.work, show, {.files = journaled, .onEntry = count}).outcome ==
+                applier::PatchOutcome::Completed,
+            "apply with its undo record");
+  }));
+  times.journaledFlushes = journaled.Flushes();
+  Require(moved == entries && messages == 0, "every entry of the apply with its undo record moves its player");
+
+  FlushCounter undone(disk, mode);
+  times.undo.push_back(SecondsFor(
+      [&] { Require(applier::UndoNewestRun(game.work, show, undone) == applier::UndoOutcome::Undone, "undo"); }));
+  times.undoFlushes = undone.Flushes();
+  Require(messages == 1, "one message: the undo's");
+}
+
+// The apply with its undo record against the plain apply (applier's
+// CarryOutPatchFile), and the undo of that run: as measured, flushes waited
+// for, and their CPU part, the same runs with the flushes only counted. The
+// two ways are taken in turns, so that a change in the machine's load touches
+// both alike. `cpuLimit`: the most the CPU part may take, in plain applies;
+// `undoChecked`: whether the undo is held to at most 2 x the apply with its
+// record; `sameFlushesAs`: a flush count that the run's must equal, if any.
+// Answers the run's flush count.
+int MeasureJournaledApply(Report& report, const Game& game, const char* patchName, std::size_t entries, double cpuLimit,
+                          bool undoChecked, std::optional<int> sameFlushesAs) {
+  const std::string patch = gamedata::JoinPath(game.work, patchName);
+  JournaledTimes disk, cpu;
   for (int run = 0; run < kApplyRuns; ++run) {
-    Require(CopyAppliedFiles(game.folder, game.work));
-    plain.push_back(SecondsFor([&] {
-      Require(applier::CarryOutPatch(game.work, kPatchName).outcome == applier::PatchOutcome::Completed, "plain apply");
-    }));
-    Require(CopyAppliedFiles(game.folder, game.work));
-    FlushCounter counted(filekit::DiskFileSystem());
-    journaled.push_back(SecondsFor([&] {
-      Require(applier::CarryOutJournaledPatch(patch, game.work, show, {.files = counted, .onEntry = {}}).outcome ==
-                  applier::PatchOutcome::Completed,
-              "apply with its undo record");
-    }));
-    flushes = counted.Flushes();
-    undo.push_back(
-        SecondsFor([&] { Require(applier::UndoNewestRun(game.work, show) == applier::UndoOutcome::Undone, "undo"); }));
-    Require(messages == static_cast<int>(run + 1), "one message: the undo's");
+    TimeJournaledOnce(game, patch, entries, FlushMode::Wait, disk);
+    TimeJournaledOnce(game, patch, entries, FlushMode::CountOnly, cpu);
   }
-  const double plainTime = Median(plain), journaledTime = Median(journaled);
-  report.Checked(Text("apply with undo record: %zu entries", transfers.size()),
-                 Text("%.2f ms", Milliseconds(journaledTime)), Text("%.2f x apply", journaledTime / plainTime),
-                 "<= 1.5 x apply", journaledTime <= 1.5 * plainTime);
-  report.Figure("  flushes to disk in that run", Text("%d", flushes), "apply alone: 2");
-  report.Figure(Text("undo: that run taken back"), Text("%.2f ms", Milliseconds(Median(undo))), "recorded, flushed");
+  Require(cpu.journaledFlushes == disk.journaledFlushes && cpu.undoFlushes == disk.undoFlushes,
+          "the same flushes counted both ways");
+  const double plain = Median(disk.plain), journaled = Median(disk.journaled), undo = Median(disk.undo);
+  const double cpuPlain = Median(cpu.plain), cpuJournaled = Median(cpu.journaled), cpuUndo = Median(cpu.undo);
+
+  report.Figure(Text("apply with undo record: %zu entries", entries), Text("%.2f ms", Milliseconds(journaled)),
+                Text("%.2f x apply (%.2f ms)", journaled / plain, Milliseconds(plain)));
+  report.Checked("  CPU part: flushes counted, not waited for", Text("%.2f ms", Milliseconds(cpuJournaled)),
+                 Text("%.2f x apply (%.2f ms)", cpuJournaled / cpuPlain, Milliseconds(cpuPlain)),
+                 Text("<= %.1f x apply", cpuLimit), cpuJournaled <= cpuLimit * cpuPlain);
+  const std::string flushes = Text("%d", disk.journaledFlushes);
+  const std::string others = Text("apply alone %d, undo %d", disk.plainFlushes, disk.undoFlushes);
+  if (sameFlushesAs) {
+    report.Checked("  flushes to disk in that run", flushes, others, Text("= %d, as for fewer entries", *sameFlushesAs),
+                   disk.journaledFlushes == *sameFlushesAs);
+  } else {
+    report.Figure("  flushes to disk in that run", flushes, others);
+  }
+  const std::string undoRatio = Text("%.2f x that apply", undo / journaled);
+  if (undoChecked) {
+    report.Checked("undo: that run taken back", Text("%.2f ms", Milliseconds(undo)), undoRatio, "<= 2 x that apply",
+                   undo <= 2 * journaled);
+  } else {
+    report.Figure("undo: that run taken back", Text("%.2f ms", Milliseconds(undo)), undoRatio);
+  }
+  report.Figure("  CPU part: flushes counted, not waited for", Text("%.2f ms", Milliseconds(cpuUndo)),
+                Text("%.2f x that apply's", cpuUndo / cpuJournaled));
+  return disk.journaledFlushes;
 }
 
 void MeasureMemory(Report& report, const Game& game) {
@@ -291,7 +356,10 @@ int Run(const std::string& folder) {
   const auto transfers = MeasureWrite(report, game, fullClub);
   report.Heading("Rosterstamp");
   MeasureApply(report, game, transfers);
-  MeasureJournaledApply(report, game, transfers);
+  const int flushes = MeasureJournaledApply(report, game, kPatchName, transfers.size(), 1.5, false, std::nullopt);
+  auto spread = WriteSpreadPatch(game.folder, gamedata::JoinPath(game.work, kSpreadPatchName), kSpreadPatchEntries);
+  if (!spread) Fail(spread.error().Describe());
+  MeasureJournaledApply(report, game, kSpreadPatchName, spread->size(), 1.2, true, flushes);
   report.Heading("Memory");
   MeasureMemory(report, game);
   return report.AllMet() ? 0 : 1;

@@ -5,8 +5,8 @@ namespace {
 
 class CountedFile final : public filekit::RandomAccessFile {
  public:
-  CountedFile(std::unique_ptr<filekit::RandomAccessFile> inner, int& flushes)
-      : inner_(std::move(inner)), flushes_(flushes) {}
+  CountedFile(std::unique_ptr<filekit::RandomAccessFile> inner, FlushMode mode, int& flushes)
+      : inner_(std::move(inner)), mode_(mode), flushes_(flushes) {}
 
   const std::string& Path() const override { return inner_->Path(); }
   filekit::Result<std::int64_t> Length() override { return inner_->Length(); }
@@ -18,11 +18,12 @@ class CountedFile final : public filekit::RandomAccessFile {
   }
   filekit::Status Flush() override {
     ++flushes_;
-    return inner_->Flush();
+    return mode_ == FlushMode::Wait ? inner_->Flush() : filekit::Ok();
   }
 
  private:
   std::unique_ptr<filekit::RandomAccessFile> inner_;
+  FlushMode mode_;
   int& flushes_;
 };
 
@@ -32,7 +33,7 @@ filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> FlushCounter::Open(c
                                                                                filekit::OpenMode mode) {
   auto file = inner_.Open(path, mode);
   if (!file) return file.error();
-  return std::unique_ptr<filekit::RandomAccessFile>(std::make_unique<CountedFile>(std::move(*file), flushes_));
+  return std::unique_ptr<filekit::RandomAccessFile>(std::make_unique<CountedFile>(std::move(*file), mode_, flushes_));
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 // A file system over another one that counts the flushes to disk made through
-// it: how many times a run waits for the disk.
+// it: how many times a run waits for the disk. It can also keep them from the
+// disk, so that a run's time is its own work without those waits.
 
 #include <memory>
 #include <string>
@@ -10,9 +11,14 @@
 
 namespace bench {
 
+enum class FlushMode {
+  Wait,       // flushes and folder syncs go on to the disk and are waited for
+  CountOnly,  // they are counted and go no further: the bytes stay in the page cache
+};
+
 class FlushCounter final : public filekit::FileSystem {
  public:
-  explicit FlushCounter(filekit::FileSystem& inner) : inner_(inner) {}
+  explicit FlushCounter(filekit::FileSystem& inner, FlushMode mode = FlushMode::Wait) : inner_(inner), mode_(mode) {}
 
   int Flushes() const { return flushes_; }
 
@@ -35,11 +41,12 @@ class FlushCounter final : public filekit::FileSystem {
   // A folder's sync waits for the disk as a file's flush does.
   filekit::Status SyncFolder(const std::string& path) override {
     ++flushes_;
-    return inner_.SyncFolder(path);
+    return mode_ == FlushMode::Wait ? inner_.SyncFolder(path) : filekit::Ok();
   }
 
  private:
   filekit::FileSystem& inner_;
+  FlushMode mode_;
   int flushes_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
+#include "gamedata/journal_folder.h"
 
 namespace bench {
 
@@ -19,6 +20,17 @@ filekit::Status CopyAppliedFiles(const std::string& from, const std::string& to)
     auto copy = filekit::DiskFileSystem().Open(target, filekit::OpenMode::ReadWrite);
     if (!copy) return copy.error();
     if (auto flushed = (*copy)->Flush(); !flushed) return flushed;
+  }
+  return filekit::Ok();
+}
+
+filekit::Status ClearUndoRecords(const std::string& gameFolder) {
+  auto& disk = filekit::DiskFileSystem();
+  if (auto made = disk.CreateFolder(gamedata::UndoFolderPath(gameFolder)); !made) return made;
+  auto journals = gamedata::ListJournals(disk, gameFolder);
+  if (!journals) return journals.error();
+  for (const auto& journal : *journals) {
+    if (auto removed = disk.Remove(journal.path); !removed) return removed;
   }
   return filekit::Ok();
 }

@@ -13,4 +13,9 @@ namespace bench {
 // what the timed work changed.
 filekit::Status CopyAppliedFiles(const std::string& from, const std::string& to);
 
+// Leaves the game's undo folder (made if missing) with no undo record, so that
+// every timed run finds the same history: a run lists the records there and an
+// undo reads them all.
+filekit::Status ClearUndoRecords(const std::string& gameFolder);
+
 }  // namespace bench

@@ -36,7 +36,8 @@ run build/bench/bin/roster_bench "$folder" || status=$?
 run env QT_QPA_PLATFORM=offscreen build/bench/bin/roster_window_bench "$folder/game" || status=$?
 ((status < 2)) || exit 2
 
-missed="$(grep -c '  FAIL  target' "$report" || true)"
+# A comparison that fills its column leaves a single space before the verdict.
+missed="$(grep -c ' FAIL  target' "$report" || true)"
 if ((missed == 0)); then
   printf '\nAll targets met.\n'
   exit 0
