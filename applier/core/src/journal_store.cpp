@@ -147,6 +147,8 @@ Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal)
   return saved;
 }
 
+namespace {
+
 Status WritePlanned(GameRecords& game, const Journal& journal) {
   for (const gamedata::JournalRecord& record : journal.records) {
     if (auto written = game.Write(record.file, record.index, record.planned); !written) return written;
@@ -161,6 +163,32 @@ Status Complete(FileSystem& files, const std::string& path, Journal& journal) {
   return AppendBlock(files, path, at, gamedata::EncodeCompletedBlock(journal));
 }
 
+// After a failure once the record is on disk, from `begun` (the record as its
+// first block left it). When marking it complete was what failed, that mark
+// is wiped and saved to disk first, or the game is left alone: a complete
+// mark that outlasted a power cut over records half put back would tear the
+// game for good.
+bool PutBackAtOnce(FileSystem& files, const std::string& path, GameRecords& game, const Journal& begun,
+                   bool completing) {
+  if (completing) {
+    const std::vector<Byte> zeros(static_cast<std::size_t>(gamedata::CompletedBlockSize(begun)));
+    if (!AppendBlock(files, path, begun.length, zeros)) return false;
+  }
+  Journal back = begun;
+  return RollBack(files, path, game, back).ok();
+}
+
+}  // namespace
+
+Carried CarryOutRecorded(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal) {
+  const Journal begun = journal;
+  Status done = WritePlanned(game, journal);
+  const bool completing = done.ok();
+  if (done) done = Complete(files, path, journal);
+  if (done) return {done, false};
+  return {done, PutBackAtOnce(files, path, game, begun, completing)};
+}
+
 Status RollBack(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal) {
   if (auto held = game.CheckHeld(path, journal); !held) return held;
   for (const gamedata::JournalRecord& record : journal.records) {
@@ -170,16 +198,6 @@ Status RollBack(FileSystem& files, const std::string& path, GameRecords& game, J
   journal.endTime = Now();
   const std::int64_t at = journal.length;
   return AppendBlock(files, path, at, gamedata::EncodeRolledBackBlock(journal));
-}
-
-bool PutBackAtOnce(FileSystem& files, const std::string& path, GameRecords& game, const Journal& begun,
-                   bool completing) {
-  if (completing) {
-    const std::vector<Byte> zeros(static_cast<std::size_t>(gamedata::CompletedBlockSize(begun)));
-    if (!AppendBlock(files, path, begun.length, zeros)) return false;
-  }
-  Journal back = begun;
-  return RollBack(files, path, game, back).ok();
 }
 
 void Prune(FileSystem& files, const std::string& gameFolder) {

@@ -60,21 +60,19 @@ std::int64_t Now();
 // record. A pending file that could not be moved or removed is marked rolled
 // back first, so that no later start takes it for an interrupted run.
 Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal);
-// Writes every record's planned bytes and saves both game files to disk.
-Status WritePlanned(GameRecords& game, const Journal& journal);
-// Marks the record complete with the planned bytes as what the run left, saved to disk.
-Status Complete(FileSystem& files, const std::string& path, Journal& journal);
+// The step once its record is on disk: writes every record's planned bytes,
+// saves both game files to disk, and marks the record complete. Any failure
+// puts every record back as the step found it at once, when that is safe;
+// `putBack` tells whether the game's files are then as the step found them,
+// else the next start sets them right.
+struct Carried {
+  Status status;
+  bool putBack = false;
+};
+Carried CarryOutRecorded(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal);
 // Puts every record back as the run found it, saves the game's files, and
 // marks the record rolled back.
 Status RollBack(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal);
-// After a failure once the record is on disk: puts every record back as the
-// run found it, from `begun` (the record as its first block left it). When
-// marking it complete was what failed, that mark is wiped and saved to disk
-// first, or the game is left alone: a complete mark that outlasted a power cut
-// over records half put back would tear the game for good. True when the game's
-// files are as the run found them; otherwise the next start sets them right.
-bool PutBackAtOnce(FileSystem& files, const std::string& path, GameRecords& game, const Journal& begun,
-                   bool completing);
 // Keeps the newest `kKeptRuns` runs' records (and the undos of those runs).
 void Prune(FileSystem& files, const std::string& gameFolder);
 

@@ -151,14 +151,10 @@ PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::s
     if (options.onEntry) options.onEntry(report);
   }
   const std::string path = gamedata::JournalPath(gameFolder, journal.run.sequence);
-  const Journal begun = journal;
-  filekit::Status done = journal::WritePlanned(*game, journal);
-  const bool completing = done.ok();
-  if (done) done = journal::Complete(files, path, journal);
-  if (!done) {
-    // Any failure once the record is on disk puts the run back at once.
-    const bool putBack = journal::PutBackAtOnce(files, path, *game, begun, completing);
-    return {PatchOutcome::StoppedByFile, RunStoppedMessage(done.error(), putBack), done.error()};
+  const journal::Carried carried = journal::CarryOutRecorded(files, path, *game, journal);
+  if (!carried.status) {
+    const FileError& error = carried.status.error();
+    return {PatchOutcome::StoppedByFile, RunStoppedMessage(error, carried.putBack), error};
   }
   journal::Prune(files, gameFolder);
   return dry.result;

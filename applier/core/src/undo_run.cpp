@@ -128,17 +128,13 @@ UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMes
     return UndoOutcome::Refused;
   }
   const std::string undoPath = gamedata::JournalPath(gameFolder, undo.run.sequence);
-  const Journal begunUndo = undo;
-  filekit::Status written = journal::WritePlanned(*game, undo);
-  const bool completing = written.ok();
-  if (written) written = journal::Complete(files, undoPath, undo);
-  if (!written) {
-    // Put back what the undo wrote now; failing that, the next start does.
-    const bool putBack = journal::PutBackAtOnce(files, undoPath, *game, begunUndo, completing);
-    show({"The undo of " + DescribeRun(target->run) + " stopped:\n" + written.error().Describe() +
-              (putBack ? "\nThe game's files are as they were before the undo."
-                       : "\nThe game's files could not be put back at once. The next start of Rosterstamp or "
-                         "rosterpatch sets them right; \"rosterpatch history\" then says whether the undo counts."),
+  const journal::Carried carried = journal::CarryOutRecorded(files, undoPath, *game, undo);
+  if (!carried.status) {
+    show({"The undo of " + DescribeRun(target->run) + " stopped:\n" + carried.status.error().Describe() +
+              (carried.putBack
+                   ? "\nThe game's files are as they were before the undo."
+                   : "\nThe game's files could not be put back at once. The next start of Rosterstamp or "
+                     "rosterpatch sets them right; \"rosterpatch history\" then says whether the undo counts."),
           "Undo Stopped", gamedata::MessageIcon::Exclamation});
     return UndoOutcome::StoppedByFile;
   }

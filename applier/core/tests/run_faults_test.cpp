@@ -11,6 +11,7 @@
 #include "applier/run_history.h"
 #include "applier/undo_run.h"
 #include "appliertest/patch_fixture.h"
+#include "filekit/forwarding_file_system.h"
 #include "filekit/native_path.h"
 #include "gamedata/journal_folder.h"
 #include "testsupport/faulty_file_system.h"
@@ -112,9 +113,10 @@ TEST(RunFaults, ARecordThatCouldNotBeginNeverActsLater) {
 // The patch file is replaced after its first reading (an editor saving by
 // rename). The run carries out the bytes it read and its record names those,
 // so the undo puts the game back exactly.
-class SwappingPatch final : public filekit::FileSystem {
+class SwappingPatch final : public filekit::ForwardingFileSystem {
  public:
-  SwappingPatch(filekit::MemoryFileSystem& inner, Bytes other) : inner_(inner), other_(std::move(other)) {}
+  SwappingPatch(filekit::MemoryFileSystem& inner, Bytes other)
+      : ForwardingFileSystem(inner), inner_(inner), other_(std::move(other)) {}
 
   filekit::Result<std::unique_ptr<filekit::RandomAccessFile>> Open(const std::string& path,
                                                                    filekit::OpenMode mode) override {
@@ -122,21 +124,6 @@ class SwappingPatch final : public filekit::FileSystem {
     if (path == kPatch && ++opens_ == 1) inner_.AddFile(kPatch, other_);  // the old handle keeps the old bytes
     return file;
   }
-  filekit::Status Rename(const std::string& from, const std::string& to) override { return inner_.Rename(from, to); }
-  filekit::Status Remove(const std::string& path) override { return inner_.Remove(path); }
-  bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
-  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
-  filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
-  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
-    return inner_.ListFiles(folder);
-  }
-  filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override {
-    return inner_.LockFile(path);
-  }
-  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override {
-    return inner_.ShareLock(path);
-  }
-  filekit::Status SyncFolder(const std::string& path) override { return inner_.SyncFolder(path); }
 
  private:
   filekit::MemoryFileSystem& inner_;

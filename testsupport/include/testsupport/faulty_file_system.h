@@ -10,13 +10,13 @@
 #include <string>
 #include <utility>
 
-#include "filekit/file_system.h"
+#include "filekit/forwarding_file_system.h"
 
 namespace testsupport {
 
-class FaultyFileSystem final : public filekit::FileSystem {
+class FaultyFileSystem final : public filekit::ForwardingFileSystem {
  public:
-  explicit FaultyFileSystem(filekit::FileSystem& inner) : inner_(inner) {}
+  explicit FaultyFileSystem(filekit::FileSystem& inner) : ForwardingFileSystem(inner), inner_(inner) {}
 
   // The nth write fails and writes nothing; later writes succeed.
   void FailWrite(int n) { failWrite_ = n; }
@@ -50,16 +50,7 @@ class FaultyFileSystem final : public filekit::FileSystem {
                                                                    filekit::OpenMode mode) override;
   filekit::Status Rename(const std::string& from, const std::string& to) override;
   filekit::Status Remove(const std::string& path) override;
-  bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
-  filekit::Status CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
-  bool SameFile(const std::string& a, const std::string& b) override { return inner_.SameFile(a, b); }
-  filekit::Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
-    return inner_.ListFiles(folder);
-  }
   filekit::Result<std::unique_ptr<filekit::FileLock>> LockFile(const std::string& path) override;
-  filekit::Result<std::unique_ptr<filekit::FileLock>> ShareLock(const std::string& path) override {
-    return inner_.ShareLock(path);
-  }
   filekit::Status SyncFolder(const std::string& path) override;
 
  private:
