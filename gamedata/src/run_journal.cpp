@@ -83,6 +83,8 @@ bool SameBytes(std::span<const Byte> a, std::span<const Byte> b) {
 
 // The fixed part of the first block, up to the patch's name.
 constexpr std::size_t kBeginFixedSize = 82;
+// The completed block up to its records (version 1) or its checksum (version 2).
+constexpr std::int64_t kCompletedFixedSize = 24;
 constexpr std::size_t kBlockLengthOffset = 12;
 
 }  // namespace
@@ -93,6 +95,7 @@ const char* GameFileName(GameFile file) { return file == GameFile::Club ? "club.
 
 std::vector<Byte> EncodeBeginBlock(Journal& journal) {
   const JournalRun& run = journal.run;
+  journal.formatVersion = kFormatVersion;
   Writer out;
   out.Put(kMagic);
   out.PutInt<std::uint16_t>(kFormatVersion);
@@ -129,7 +132,6 @@ std::vector<Byte> EncodeCompletedBlock(Journal& journal) {
   out.PutInt<std::int64_t>(journal.endTime);
   out.PutInt<std::uint32_t>(journal.handled);
   out.PutInt<std::uint32_t>(journal.carriedOut);
-  for (const JournalRecord& record : journal.records) out.Put(record.after);
   out.PatchUint32(4, static_cast<std::uint32_t>(out.Size() + kSealSize));
   journal.seal = out.Seal(journal.seal);
   journal.state = JournalState::Completed;
@@ -137,11 +139,7 @@ std::vector<Byte> EncodeCompletedBlock(Journal& journal) {
   return out.Take();
 }
 
-std::int64_t CompletedBlockSize(const Journal& journal) {
-  std::int64_t size = 24 + static_cast<std::int64_t>(kSealSize);
-  for (const JournalRecord& record : journal.records) size += RecordSize(record.file);
-  return size;
-}
+std::int64_t CompletedBlockSize(const Journal&) { return kCompletedFixedSize + static_cast<std::int64_t>(kSealSize); }
 
 std::vector<Byte> EncodeRolledBackBlock(Journal& journal) {
   Writer out;
@@ -166,7 +164,8 @@ bool DecodeLaterBlock(std::span<const Byte> rest, Journal& journal) {
   const auto length = in.TakeInt<std::uint32_t>();
   if (length > rest.size() || length < 8 + kSealSize) return false;
   const auto body = rest.first(length - kSealSize);
-  if (!SameBytes(SealOf(journal.seal, body), rest.subspan(length - kSealSize, kSealSize))) return false;
+  const Sha256Digest seal = SealOf(journal.seal, body);
+  if (!SameBytes(seal, rest.subspan(length - kSealSize, kSealSize))) return false;
   Reader block(body.subspan(8));
   if (SameBytes(tag, kCompletedTag) && block.Has(16)) {
     const auto endTime = block.TakeInt<std::int64_t>();
@@ -174,6 +173,10 @@ bool DecodeLaterBlock(std::span<const Byte> rest, Journal& journal) {
     const auto carriedOut = block.TakeInt<std::uint32_t>();
     std::vector<std::vector<Byte>> afters;
     for (const JournalRecord& record : journal.records) {
+      if (journal.formatVersion != kFirstFormatVersion) {
+        afters.push_back(record.planned);  // a completed run left what it planned
+        continue;
+      }
       const auto size = static_cast<std::size_t>(RecordSize(record.file));
       if (!block.Has(size)) return false;
       const auto after = block.Take(size);
@@ -190,7 +193,7 @@ bool DecodeLaterBlock(std::span<const Byte> rest, Journal& journal) {
   } else {
     return false;
   }
-  journal.seal = SealOf(journal.seal, body);
+  journal.seal = seal;
   journal.length += length;
   return true;
 }
@@ -211,12 +214,15 @@ filekit::Result<Journal> DecodeJournal(const std::string& path, std::span<const 
                               "has format version " + std::to_string(version) + ", which this program does not know"};
   }
   Journal journal;
+  journal.formatVersion = version;
   const auto kind = in.TakeInt<Byte>();
   in.TakeInt<Byte>();
   const auto length = in.TakeInt<std::uint32_t>();
   if (length > bytes.size()) return filekit::FileError{path, "is damaged: it is cut short"};
-  if (length < kBeginFixedSize + kSealSize ||
-      !SameBytes(SealOf({}, bytes.first(length - kSealSize)), bytes.subspan(length - kSealSize, kSealSize))) {
+  if (length < kBeginFixedSize + kSealSize)
+    return filekit::FileError{path, "is damaged: its bytes do not match its checksum"};
+  const Sha256Digest seal = SealOf({}, bytes.first(length - kSealSize));
+  if (!SameBytes(seal, bytes.subspan(length - kSealSize, kSealSize))) {
     return filekit::FileError{path, "is damaged: its bytes do not match its checksum"};
   }
   if (kind != static_cast<Byte>(JournalKind::Apply) && kind != static_cast<Byte>(JournalKind::Undo)) {
@@ -267,7 +273,7 @@ filekit::Result<Journal> DecodeJournal(const std::string& path, std::span<const 
     journal.records.push_back(std::move(record));
   }
   if (block.Has(1)) return filekit::FileError{path, "is damaged: its first block holds more than its records"};
-  journal.seal = SealOf({}, bytes.first(length - kSealSize));
+  journal.seal = seal;
   journal.length = length;
   while (DecodeLaterBlock(bytes.subspan(static_cast<std::size_t>(journal.length)), journal)) {
   }

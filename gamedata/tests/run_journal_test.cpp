@@ -93,4 +93,82 @@ TEST(RunJournals, TheFirstBlockMustBeWhole) {
   EXPECT_EQ(error.error().problem, "is damaged: it names record 3 of club.dat twice");
 }
 
+// A record of format version 1, byte by byte as that version wrote it: each
+// record's bytes before the run only, and the completed block with what the
+// run left. Such records are still read.
+Bytes VersionOneRecord(const gamedata::Journal& journal, bool completed) {
+  Bytes out;
+  const auto put = [&](std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<Byte>(value >> (8 * i)));
+  };
+  const auto seal = [&](std::span<const Byte> chain, std::size_t from) {
+    gamedata::Sha256 hash;
+    hash.Add(chain);
+    hash.Add(std::span(out).subspan(from));
+    const auto digest = hash.Finish();
+    out.insert(out.end(), digest.begin(), digest.end());
+    return digest;
+  };
+  const Bytes magic = BytesOf("RSUNDO\r\n");
+  out.insert(out.end(), magic.begin(), magic.end());
+  put(1, 2);
+  put(static_cast<std::uint64_t>(journal.run.kind), 1);
+  put(0, 1);
+  put(0, 4);  // the length, set below
+  put(journal.run.sequence, 4);
+  put(static_cast<std::uint64_t>(journal.run.time), 8);
+  put(journal.run.undoes, 4);
+  put(static_cast<std::uint64_t>(journal.run.patchLength), 8);
+  out.insert(out.end(), journal.run.patchSha.begin(), journal.run.patchSha.end());
+  put(journal.run.patchEntries, 4);
+  put(journal.records.size(), 4);
+  put(journal.run.patchName.size(), 2);
+  out.insert(out.end(), journal.run.patchName.begin(), journal.run.patchName.end());
+  for (const auto& record : journal.records) {
+    put(static_cast<std::uint64_t>(record.file), 1);
+    put(static_cast<std::uint32_t>(record.index), 4);
+    out.insert(out.end(), record.before.begin(), record.before.end());
+  }
+  const std::size_t first = out.size() + 32;
+  for (int i = 0; i < 4; ++i) out[12 + static_cast<std::size_t>(i)] = static_cast<Byte>(first >> (8 * i));
+  const auto begun = seal({}, 0);
+  if (!completed) return out;
+  const std::size_t start = out.size();
+  const Bytes done = BytesOf("DONE");
+  out.insert(out.end(), done.begin(), done.end());
+  std::size_t size = 24 + 32;
+  for (const auto& record : journal.records) size += record.after.size();
+  put(size, 4);
+  put(1'800'000'100, 8);
+  put(journal.handled, 4);
+  put(journal.carriedOut, 4);
+  for (const auto& record : journal.records) out.insert(out.end(), record.after.begin(), record.after.end());
+  seal(begun, start);
+  return out;
+}
+
+TEST(RunJournals, AVersionOneRecordIsStillRead) {
+  gamedata::Journal journal = TwoRecordRun();
+  for (auto& record : journal.records) {
+    record.planned.clear();  // version 1 kept none
+    record.after = Bytes(record.before.size(), 0x5C);
+  }
+  journal.handled = 2;
+  journal.carriedOut = 2;
+  for (const bool completed : {false, true}) {
+    SCOPED_TRACE(completed ? "completed" : "begun");
+    auto read = gamedata::DecodeJournal("j", VersionOneRecord(journal, completed));
+    ASSERT_TRUE(read) << read.error().problem;
+    EXPECT_EQ(read->formatVersion, 1);
+    EXPECT_EQ(read->run, journal.run);
+    ASSERT_EQ(read->records.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(read->records[i].before, journal.records[i].before);
+      EXPECT_TRUE(read->records[i].planned.empty());
+      EXPECT_EQ(read->records[i].after, completed ? journal.records[i].after : Bytes());
+    }
+    EXPECT_EQ(read->state, completed ? gamedata::JournalState::Completed : gamedata::JournalState::Begun);
+  }
+}
+
 }  // namespace

@@ -168,25 +168,28 @@ Status Complete(FileSystem& files, const std::string& path, Journal& journal) {
 // is wiped and saved to disk first, or the game is left alone: a complete
 // mark that outlasted a power cut over records half put back would tear the
 // game for good.
-bool PutBackAtOnce(FileSystem& files, const std::string& path, GameRecords& game, const Journal& begun,
-                   bool completing) {
+bool PutBackAtOnce(FileSystem& files, const std::string& path, GameRecords& game, Journal& begun, bool completing) {
   if (completing) {
     const std::vector<Byte> zeros(static_cast<std::size_t>(gamedata::CompletedBlockSize(begun)));
     if (!AppendBlock(files, path, begun.length, zeros)) return false;
   }
-  Journal back = begun;
-  return RollBack(files, path, game, back).ok();
+  return RollBack(files, path, game, begun).ok();
 }
 
 }  // namespace
 
 Carried CarryOutRecorded(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal) {
-  const Journal begun = journal;
+  // The record as its first block left it, to put back from: only its end moves.
+  const gamedata::Sha256Digest begunSeal = journal.seal;
+  const std::int64_t begunLength = journal.length;
   Status done = WritePlanned(game, journal);
   const bool completing = done.ok();
   if (done) done = Complete(files, path, journal);
   if (done) return {done, false};
-  return {done, PutBackAtOnce(files, path, game, begun, completing)};
+  journal.seal = begunSeal;
+  journal.length = begunLength;
+  journal.state = gamedata::JournalState::Begun;
+  return {done, PutBackAtOnce(files, path, game, journal, completing)};
 }
 
 Status RollBack(FileSystem& files, const std::string& path, GameRecords& game, Journal& journal) {

@@ -53,6 +53,10 @@ enum class JournalState {
 };
 
 struct Journal {
+  // 2 for every record written now: each record's planned bytes are in the
+  // first block, and the completed block does not repeat them as what the run
+  // left. 1 for a record of an earlier version, read as it was written.
+  std::uint16_t formatVersion = 2;
   JournalRun run;
   std::vector<JournalRecord> records;
   JournalState state = JournalState::Begun;
@@ -71,7 +75,8 @@ const char* GameFileName(GameFile file);
 
 // The first block: the run and every record's `before`. Sets `journal.seal`.
 std::vector<Byte> EncodeBeginBlock(Journal& journal);
-// The block that marks the run complete, with every record's `after`.
+// The block that marks the run complete; in format version 1 it held every
+// record's `after`, which version 2 takes from `planned`.
 std::vector<Byte> EncodeCompletedBlock(Journal& journal);
 // The length of that block, so that its room can be taken when the record is
 // first written: the block then overwrites bytes the file holds already.
