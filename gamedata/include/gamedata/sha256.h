@@ -13,6 +13,10 @@ namespace gamedata {
 
 using Sha256Digest = std::array<Byte, 32>;
 
+namespace detail {
+struct Sha256Paths;
+}
+
 class Sha256 {
  public:
   Sha256();
@@ -20,9 +24,15 @@ class Sha256 {
   Sha256Digest Finish();
 
  private:
-  void Block(const Byte* block);
+  friend struct detail::Sha256Paths;  // lets the tests pick the compression
+  using State = std::array<std::uint32_t, 8>;
+  // Folds `count` whole 64-byte blocks into the state.
+  using Compress = void (*)(State& state, const Byte* blocks, std::size_t count);
 
-  std::array<std::uint32_t, 8> state_;
+  explicit Sha256(Compress compress);
+
+  Compress compress_;
+  State state_;
   std::array<Byte, 64> pending_{};
   std::size_t pendingSize_ = 0;
   std::uint64_t totalBytes_ = 0;
