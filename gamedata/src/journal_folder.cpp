@@ -78,10 +78,15 @@ UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, std::string_view gam
     found.damage = journals.error();
     return found;
   }
+  return FindUnfinishedRun(files, *journals);
+}
+
+UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, const std::vector<JournalFile>& journals) {
+  UnfinishedRun found;
   // Newest first. A pending record that does not read whole was never synced,
   // so its run wrote nothing; only the newest finished record can be unfinished,
   // since every run deals with an interrupted one before it begins.
-  for (auto it = journals->rbegin(); it != journals->rend(); ++it) {
+  for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
     auto journal = ReadJournal(files, it->path);
     if (it->pending) {
       if (!journal) continue;

@@ -36,11 +36,16 @@ class DryRunFile final : public filekit::RandomAccessFile {
     }
     auto realLength = RealLength();
     if (!realLength) return realLength.error();
-    if (offset < *realLength) {
+    // A record the run wrote before is read again from memory alone: most of a
+    // run's reads are of the few clubs it moves players between.
+    const auto first = FirstTouching(offset);
+    const bool covered = first != written_->end() && first->first <= offset &&
+                         first->first + static_cast<std::int64_t>(first->second.size()) >= end;
+    if (offset < *realLength && !covered) {
       const auto fromReal = static_cast<std::size_t>(std::min(end, *realLength) - offset);
       if (auto read = real_->ReadAt(offset, out.first(fromReal)); !read) return read;
     }
-    for (auto it = FirstTouching(offset); it != written_->end() && it->first < end; ++it) {
+    for (auto it = first; it != written_->end() && it->first < end; ++it) {
       const auto& [start, bytes] = *it;
       const auto from = std::max(start, offset);
       const auto to = std::min(start + static_cast<std::int64_t>(bytes.size()), end);

@@ -27,19 +27,40 @@ Result<GameRecords> GameRecords::Open(FileSystem& files, const std::string& game
   if (!club) return club.error();
   auto staff = files.Open(gamedata::DataFilePath(gameFolder, gamedata::kStaffFile), filekit::OpenMode::ReadWrite);
   if (!staff) return staff.error();
+  auto clubLength = (*club)->Length();
+  if (!clubLength) return clubLength.error();
+  auto staffLength = (*staff)->Length();
+  if (!staffLength) return staffLength.error();
   game.club_ = std::move(*club);
   game.staff_ = std::move(*staff);
+  game.clubLength_ = *clubLength;
+  game.staffLength_ = *staffLength;
   return game;
 }
 
+Result<std::int64_t> GameRecords::OffsetOf(GameFile file, std::int32_t index) const {
+  const std::int64_t length = file == GameFile::Club ? clubLength_ : staffLength_;
+  const gamedata::RecordKind& kind = KindOf(file);
+  if (!gamedata::HoldsRecord(length, kind.stride, index)) {
+    const std::string& path = (file == GameFile::Club ? club_ : staff_)->Path();
+    return filekit::FileError{path, std::string(kind.name) + " " + std::to_string(index) + " lies outside the file (" +
+                                        std::to_string(length) + " bytes long)"};
+  }
+  return index * kind.stride;
+}
+
 Result<std::vector<Byte>> GameRecords::Read(GameFile file, std::int32_t index) {
+  auto offset = OffsetOf(file, index);
+  if (!offset) return offset.error();
   std::vector<Byte> bytes(static_cast<std::size_t>(gamedata::RecordSize(file)));
-  if (auto read = gamedata::ReadRecord(FileOf(file), KindOf(file), index, bytes); !read) return read.error();
+  if (auto read = FileOf(file).ReadAt(*offset, bytes); !read) return read.error();
   return bytes;
 }
 
 Status GameRecords::Write(GameFile file, std::int32_t index, std::span<const Byte> bytes) {
-  return gamedata::WriteRecord(FileOf(file), KindOf(file), index, bytes);
+  auto offset = OffsetOf(file, index);
+  if (!offset) return offset.error();
+  return FileOf(file).WriteAt(*offset, bytes);
 }
 
 Status GameRecords::Flush() {
@@ -49,9 +70,7 @@ Status GameRecords::Flush() {
 
 Status GameRecords::CheckHeld(const std::string& path, const Journal& journal) {
   for (const gamedata::JournalRecord& record : journal.records) {
-    auto holds = gamedata::HoldsRecord(FileOf(record.file), gamedata::RecordStride(record.file), record.index);
-    if (!holds) return holds.error();
-    if (!*holds) {
+    if (!OffsetOf(record.file, record.index)) {
       return filekit::FileError{path, "is damaged: it names record " + std::to_string(record.index) + " of " +
                                           gamedata::GameFileName(record.file) + ", which the file does not hold"};
     }

@@ -42,8 +42,12 @@ class GameRecords {
 
  private:
   filekit::RandomAccessFile& FileOf(GameFile file) { return file == GameFile::Club ? *club_ : *staff_; }
+  // The byte where record `index` starts, once it is known to lie inside its file.
+  Result<std::int64_t> OffsetOf(GameFile file, std::int32_t index) const;
 
   std::unique_ptr<filekit::RandomAccessFile> club_, staff_;
+  // Taken once: the lock keeps every run's hands off the lengths.
+  std::int64_t clubLength_ = 0, staffLength_ = 0;
 };
 
 // The lock on the game's folder, its undo folder made first when missing (and

@@ -14,10 +14,12 @@ Recovery Report(Recovery::Kind kind, gamedata::Message message) { return {kind, 
 
 // A pending record that reads whole moves to its place; should that fail, it
 // stays pending, which reads the same.
-void GivePlace(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file) {
-  if (files.Rename(file.path, gamedata::JournalPath(gameFolder, file.sequence))) {
-    (void)files.SyncFolder(gamedata::UndoFolderPath(gameFolder));
-  }
+void GivePlace(filekit::FileSystem& files, const std::string& gameFolder, gamedata::JournalFile& file) {
+  const std::string placed = gamedata::JournalPath(gameFolder, file.sequence);
+  if (!files.Rename(file.path, placed)) return;
+  (void)files.SyncFolder(gamedata::UndoFolderPath(gameFolder));
+  file.path = placed;
+  file.pending = false;
 }
 
 // Puts back the run of `path`, then gives a pending record its place.
@@ -34,7 +36,10 @@ Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, 
   if (auto back = journal::RollBack(files, file.path, *game, journal); !back) {
     return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, back.error()));
   }
-  if (file.pending) GivePlace(files, gameFolder, file);
+  if (file.pending) {
+    gamedata::JournalFile placed = file;
+    GivePlace(files, gameFolder, placed);
+  }
   return Report(Recovery::Kind::RolledBack, RolledBackMessage(journal.run));
 }
 
@@ -50,7 +55,7 @@ Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder
   for (const gamedata::JournalFile& file : *journals) {
     if (!file.pending) newestPlaced = std::max(newestPlaced, file.sequence);
   }
-  for (const gamedata::JournalFile& file : *journals) {
+  for (gamedata::JournalFile& file : *journals) {
     // Only the newest run can have been interrupted: every run deals with an
     // interrupted one before it begins. An older pending file is no run's
     // record to act on.
@@ -63,7 +68,7 @@ Recovery RecoverLocked(filekit::FileSystem& files, const std::string& gameFolder
     if (journal->state == JournalState::Begun) return RollBackRun(files, gameFolder, file, *journal);
     GivePlace(files, gameFolder, file);
   }
-  gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, gameFolder);
+  gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, *journals);
   switch (unfinished.kind) {
     case gamedata::UnfinishedRun::Kind::Damaged:
       return Report(Recovery::Kind::Damaged, DamagedJournalMessage(unfinished.damage));

@@ -46,5 +46,7 @@ struct UnfinishedRun {
 };
 
 UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, std::string_view gameFolder);
+// The same among undo records listed already, oldest first.
+UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, const std::vector<JournalFile>& journals);
 
 }  // namespace gamedata
