@@ -127,12 +127,16 @@ Status Begin(FileSystem& files, const std::string& gameFolder, Journal& journal)
   // Zeros where the completed block will go, which read as no block: writing
   // it later changes no length, so saving it to disk is quick.
   block.resize(block.size() + static_cast<std::size_t>(gamedata::CompletedBlockSize(journal)));
-  // The new number is above every record listed, so what lies at its pending
-  // name is no record of a run (a dangling link, say): it goes, unfollowed.
-  (void)files.Remove(pending);
   std::unique_ptr<filekit::RandomAccessFile> file;
   {
     auto made = files.Open(pending, filekit::OpenMode::CreateNew);
+    if (!made && made.error().kind == filekit::FileErrorKind::Exists) {
+      // The new number is above every record listed, so what lies at its
+      // pending name is no record of a run (a dangling link, say): it goes,
+      // unfollowed, and the file is made new once more.
+      (void)files.Remove(pending);
+      made = files.Open(pending, filekit::OpenMode::CreateNew);
+    }
     if (!made) return made.error();
     file = std::move(*made);
   }
