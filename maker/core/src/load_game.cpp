@@ -1,5 +1,6 @@
 #include "maker/load_game.h"
 
+#include <memory>
 #include <tuple>
 
 #include "database_loader.h"
@@ -30,13 +31,21 @@ filekit::Status RefuseUnfinishedRun(filekit::FileSystem& files, const std::strin
   return filekit::Ok();
 }
 
-}  // namespace
+// A shared hold on the lock that a patch run keeps for its whole run, so that
+// no run changes the game's files while they are read. A run makes the undo
+// folder and the lock file before it changes anything, and neither goes away
+// again: without them no run has ever held the game, and there is no lock to
+// take (an empty hold).
+filekit::Result<std::unique_ptr<filekit::FileLock>> ShareRunLock(filekit::FileSystem& files,
+                                                                 const std::string& gameFolder) {
+  if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) return std::unique_ptr<filekit::FileLock>();
+  auto held = files.ShareLock(gamedata::LockFilePath(gameFolder));
+  if (!held && held.error().kind == filekit::FileErrorKind::Missing) return std::unique_ptr<filekit::FileLock>();
+  return held;
+}
 
-filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string& gameFolder,
+filekit::Result<Database> ReadGame(filekit::FileSystem& files, const std::string& gameFolder,
                                    const LoadProgress& progress) {
-  const std::string dataFolder = gamedata::JoinPath(gameFolder, gamedata::kDataFolder);
-  if (!files.IsFolder(dataFolder)) return filekit::FileError{dataFolder, "the game's data folder does not exist"};
-  if (auto torn = RefuseUnfinishedRun(files, gameFolder); !torn) return torn.error();
   auto open = [&](std::string_view name) {
     return files.Open(gamedata::DataFilePath(gameFolder, name), filekit::OpenMode::Read);
   };
@@ -73,8 +82,34 @@ filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string
   return db;
 }
 
+}  // namespace
+
+filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string& gameFolder,
+                                   const LoadProgress& progress) {
+  const std::string dataFolder = gamedata::JoinPath(gameFolder, gamedata::kDataFolder);
+  if (!files.IsFolder(dataFolder)) return filekit::FileError{dataFolder, "the game's data folder does not exist"};
+  auto held = ShareRunLock(files, gameFolder);
+  if (!held) return held.error();
+  if (auto torn = RefuseUnfinishedRun(files, gameFolder); !torn) return torn.error();
+  auto loaded = ReadGame(files, gameFolder, progress);
+  if (loaded && !*held) {
+    // Read with no lock to hold: the first run ever may have begun meanwhile.
+    // It made the lock file before changing anything, so the lock file tells.
+    if (auto now = ShareRunLock(files, gameFolder); !now || *now) {
+      return filekit::FileError{gamedata::LockFilePath(gameFolder),
+                                "was made by a patch run that began while the game was being read",
+                                filekit::FileErrorKind::Busy};
+    }
+  }
+  return loaded;
+}
+
 std::string LoadFailedText(const std::string& gameFolder, const filekit::FileError& error) {
   return "The game could not be loaded from " + gameFolder + "\n" + error.Describe();
+}
+
+std::string GameInUseText(const std::string& gameFolder) {
+  return "A patch run is changing the game's files in " + gameFolder + " right now.\nTry again when it has ended.";
 }
 
 }  // namespace maker

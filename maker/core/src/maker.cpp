@@ -28,6 +28,10 @@ CommandAnswer Maker::LoadDatabase(const std::string& gameFolder) {
   if (!loaded) {
     // Nothing of a failed load stays, the club rows already added included.
     window_.ClearClubRows();
+    if (loaded.error().kind == filekit::FileErrorKind::Busy) {
+      return {CommandResult::GameInUse, gamedata::Message{GameInUseText(gameFolder), std::string(kGameInUseTitle),
+                                                          gamedata::MessageIcon::Exclamation}};
+    }
     return {CommandResult::Failed,
             gamedata::Message{LoadFailedText(gameFolder, loaded.error()), std::string(kLoadFailedTitle),
                               gamedata::MessageIcon::Exclamation}};

@@ -3,17 +3,26 @@
 namespace maker {
 
 bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, const std::string& askFirstFrom,
-                             const GameFolderChooser& choose, const gamedata::ShowMessage& show) {
+                             const GameFolderChooser& choose, const gamedata::ShowMessage& show,
+                             const RetryQuestion& askRetry) {
   std::string gameFolder = programFolder;
   std::string askFrom = askFirstFrom;  // not the program's folder, which may be a system folder
-  for (auto answer = maker.LoadDatabase(gameFolder); answer.result == CommandResult::Failed;
-       answer = maker.LoadDatabase(gameFolder)) {
-    if (answer.message) show(*answer.message);
-    gameFolder = choose(askFrom);
-    if (gameFolder.empty()) return false;
-    askFrom = gameFolder;
+  for (;;) {
+    auto answer = maker.LoadDatabase(gameFolder);
+    switch (answer.result) {
+      case CommandResult::Done:
+      case CommandResult::Refused: return true;  // refused: loaded, or loading, already
+      case CommandResult::GameInUse:
+        if (!askRetry(*answer.message)) return false;
+        break;
+      case CommandResult::Failed:
+        if (answer.message) show(*answer.message);
+        gameFolder = choose(askFrom);
+        if (gameFolder.empty()) return false;
+        askFrom = gameFolder;
+        break;
+    }
   }
-  return true;
 }
 
 std::string TransferCountText(int count) { return std::to_string(count) + (count == 1 ? " transfer" : " transfers"); }

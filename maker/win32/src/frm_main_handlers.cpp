@@ -9,6 +9,16 @@
 #include "win32kit/text.h"
 
 namespace makerwin32 {
+namespace {
+
+// The logic's question as a box with Retry and Cancel.
+bool AskRetryOrCancel(HWND owner, const gamedata::Message& question) {
+  const UINT icon = question.icon == gamedata::MessageIcon::Exclamation ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
+  return MessageBoxW(owner, win32kit::WithCrLf(win32kit::Wide(question.text)).c_str(),
+                     win32kit::Wide(question.title).c_str(), MB_RETRYCANCEL | icon) == IDRETRY;
+}
+
+}  // namespace
 
 using maker::CommandResult;
 using win32kit::SelectedRow;
@@ -20,7 +30,8 @@ void FrmMain::Form_Activate() {
   activated_ = true;
   const bool loaded = maker::LoadGameAskingForFolder(
       maker_, programFolder_, win32kit::ProfileFolder(),
-      [this](const std::string& from) { return chooseGameFolder_(Handle(), from); }, showMessage_);
+      [this](const std::string& from) { return chooseGameFolder_(Handle(), from); }, showMessage_,
+      [this](const gamedata::Message& question) { return AskRetryOrCancel(Handle(), question); });
   lstTeams_->ShowAddedRows();
   if (!loaded) endProgram_();
 }

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
+#include "gamedata/journal_folder.h"
 #include "makertest/maker_fixture.h"
 #include "win32kit/events.h"
 #include "win32kit/folder_dialog.h"
@@ -260,6 +262,72 @@ TEST_F(FrmMainWin32Test, GameNotBesideTheProgram_askedForItsFolder_cancelEnds) {
     EXPECT_EQ(window.ends, choose ? 0 : 1);
     EXPECT_EQ(window.ListRows(Control::lstTeams), choose ? kClubRows : Rows{});
     EXPECT_EQ(window.Text(Control::lblStatus), choose ? L"READY" : L"");
+  }
+}
+
+namespace {
+
+// The user at a Retry/Cancel box of the window: a thread timer, which the box's
+// own message loop runs, finds the box once it is up, lets the patch run end
+// and presses the chosen button.
+struct UserAtQuestion {
+  std::wstring title;
+  bool retry = false;
+  std::unique_ptr<filekit::FileLock> runLock;
+  UINT_PTR timer = 0;
+  std::vector<std::wstring> texts;  // of each box answered
+  bool hadBothButtons = false;
+};
+UserAtQuestion* userAtQuestion = nullptr;
+
+void CALLBACK AnswerQuestion(HWND, UINT, UINT_PTR, DWORD) {
+  UserAtQuestion& user = *userAtQuestion;
+  HWND box = FindWindowW(L"#32770", user.title.c_str());
+  if (box == nullptr || !IsWindowVisible(box)) return;
+  KillTimer(nullptr, user.timer);
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM texts) {
+        if (win32kittest::ClassName(child) == L"Static" && !win32kit::WindowText(child).empty()) {
+          reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(win32kit::WindowText(child));
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&user.texts));
+  user.hadBothButtons = GetDlgItem(box, IDRETRY) != nullptr && GetDlgItem(box, IDCANCEL) != nullptr;
+  user.runLock.reset();
+  win32kittest::Click(GetDlgItem(box, user.retry ? IDRETRY : IDCANCEL));
+}
+
+}  // namespace
+
+TEST_F(FrmMainWin32Test, GameInUse_retryOnceTheRunHasEndedLoads_cancelEnds) {
+  for (const bool retry : {true, false}) {
+    SCOPED_TRACE(retry ? "Retry once the patch run has ended" : "Cancel ends the program");
+    testsupport::TempFolder game;
+    testsupport::WriteGame(game.Path(), makertest::WindowGame());
+    std::filesystem::create_directory(std::filesystem::u8path(gamedata::UndoFolderPath(game.Path())));
+    auto run = filekit::DiskFileSystem().LockFile(gamedata::LockFilePath(game.Path()));
+    ASSERT_TRUE(run) << run.error().Describe();
+    UserAtQuestion user;
+    user.title = L"Game In Use";
+    user.retry = retry;
+    user.runLock = std::move(*run);
+    userAtQuestion = &user;
+    user.timer = SetTimer(nullptr, 0, 10, AnswerQuestion);
+    OpenWindow window(game.Path());
+    window.Show();
+    KillTimer(nullptr, user.timer);
+    userAtQuestion = nullptr;
+
+    EXPECT_EQ(user.texts, std::vector<std::wstring>{win32kit::WithCrLf(
+                              win32kit::Wide("A patch run is changing the game's files in " + game.Path() +
+                                             " right now.\nTry again when it has ended."))});
+    EXPECT_TRUE(user.hadBothButtons);
+    EXPECT_TRUE(window.boxes.Boxes().empty());
+    EXPECT_TRUE(window.dialogs.asked.empty());
+    EXPECT_EQ(window.ends, retry ? 0 : 1);
+    EXPECT_EQ(window.ListRows(Control::lstTeams), retry ? kClubRows : Rows{});
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -15,9 +16,22 @@
 #include "window_text.h"
 #include "windowkit/file_list_box.h"
 #include "windowkit/file_names.h"
+#include "windowkit/message_box.h"
 #include "windowkit/paced_list_box.h"
 
 namespace makerwindow {
+namespace {
+
+// The logic's question as a box with Retry and Cancel: Enter retries, Escape cancels.
+bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question) {
+  const std::unique_ptr<QMessageBox> box = windowkit::BuildMessageBox(parent, question);
+  box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+  box->setDefaultButton(QMessageBox::Retry);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box->exec() == QMessageBox::Retry;
+}
+
+}  // namespace
 
 using maker::CommandResult;
 
@@ -51,7 +65,7 @@ void FrmMain::Form_Activate() {
       [this](const std::string& from) {
         return windowkit::FileSystemName(chooseGameFolder_(this, windowkit::FromFileSystemName(from)));
       },
-      showMessage_);
+      showMessage_, [this](const gamedata::Message& question) { return AskRetryOrCancel(this, question); });
   if (!loaded) endProgram_();
 }
 

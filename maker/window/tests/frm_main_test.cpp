@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "filekit/disk_file_system.h"
+#include "gamedata/journal_folder.h"
 #include "makertest/maker_fixture.h"
 #include "windowkit/message_box.h"
 #include "windowkit/twips.h"
@@ -602,6 +605,44 @@ class FrmMainTest : public QObject {
     QCOMPARE(window.Text("lblStatus"), choose ? QString("READY") : QString(""));
     if (choose) QCOMPARE(window.StatusColour(), QColor(0, 0, 255));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  void gameInUse_data() {
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("Retry once the patch run has ended loads the game") << true;
+    QTest::newRow("Cancel ends the program") << false;
+  }
+  void gameInUse() {
+    QFETCH(bool, retry);
+    GameFolder game;
+    std::filesystem::create_directory(gamedata::UndoFolderPath(game.Path()));
+    auto run = filekit::DiskFileSystem().LockFile(gamedata::LockFilePath(game.Path()));
+    QVERIFY(run);
+    std::unique_ptr<filekit::FileLock> runLock = std::move(*run);
+    OpenWindow window(game.QPath());
+
+    // The question is a real box: the user answers it once it is up, after the run ended.
+    QStringList asked;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      asked.append(box->windowTitle() + "|" + box->text());
+      QCOMPARE(box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+      runLock.reset();
+      box->button(retry ? QMessageBox::Retry : QMessageBox::Cancel)->click();
+    });
+    user.start(10);
+    window.form.show();
+    QTRY_VERIFY(window.form.Logic().Loaded() || window.ends > 0);
+    user.stop();
+
+    QCOMPARE(asked, QStringList{"Game In Use|A patch run is changing the game's files in " + game.QPath() +
+                                " right now.\nTry again when it has ended."});
+    QVERIFY(window.boxes.Boxes().empty());
+    QVERIFY(window.dialogs.asked.isEmpty());
+    QCOMPARE(window.ends, retry ? 0 : 1);
+    QCOMPARE(window.Rows("lstTeams"), retry ? kClubRows : QStringList{});
   }
 };
 

@@ -39,6 +39,9 @@ enum class CommandResult {
   Done,     // carried out
   Failed,   // not carried out; a message told the user why, nothing changed
   Refused,  // another command is still running (or nothing is loaded): ignored
+  // The load alone: a patch run is changing the game's files right now.
+  // Nothing was loaded; the message asks to try again once the run has ended.
+  GameInUse,
 };
 
 // What a command answers: its result and, when the user is to read something
@@ -83,7 +86,8 @@ class Maker {
 
   // Form_Activate's load from gameFolder/data/. On failure the message names
   // the file and the fault, nothing stays loaded and the load may be tried
-  // again (with another folder, say). Once loaded, further calls are refused.
+  // again (with another folder, say); GameInUse while a patch run holds the
+  // game. Once loaded, further calls are refused.
   CommandAnswer LoadDatabase(const std::string& gameFolder);
   bool Loaded() const { return loaded_; }
 

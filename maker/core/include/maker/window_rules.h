@@ -13,12 +13,19 @@ namespace maker {
 // means the user cancelled.
 using GameFolderChooser = std::function<std::string(const std::string& from)>;
 
+// Asks `question` in a modal box with Retry and Cancel buttons; true when the
+// user chose Retry.
+using RetryQuestion = std::function<bool(const gamedata::Message& question)>;
+
 // Form_Activate's load: from the program's folder first; when that fails
 // (`show` shows why), from the folder the user chooses, asked again after each
-// failure, first from `askFirstFrom` and then from the last choice. False when
-// the user cancelled: the program is to end.
+// failure, first from `askFirstFrom` and then from the last choice. While a
+// patch run holds the game, `askRetry` asks whether to load the same folder
+// again once the run has ended. False when the user cancelled either: the
+// program is to end.
 bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, const std::string& askFirstFrom,
-                             const GameFolderChooser& choose, const gamedata::ShowMessage& show);
+                             const GameFolderChooser& choose, const gamedata::ShowMessage& show,
+                             const RetryQuestion& askRetry);
 
 // The caption under Make Patch: "1 transfer", "3 transfers".
 std::string TransferCountText(int count);
