@@ -175,11 +175,15 @@ TEST_F(Form1Win32Test, AnInterruptedRun_isPutBackAtStart_andSaidOnce) {
   gamedata::Journal journal;
   journal.run.sequence = 1;
   journal.run.patchName = "Patch.rsp";
-  journal.records.push_back({gamedata::GameFile::Club, 0, Bytes(clubs.begin(), clubs.begin() + 459), {}});
-  std::filesystem::create_directory(std::filesystem::u8path(gamedata::UndoFolderPath(folder.Path())));
-  testsupport::WriteBytes(gamedata::JournalPath(folder.Path(), 1), gamedata::EncodeBeginBlock(journal));
   Bytes torn = clubs;
   std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
+  journal.records.push_back({gamedata::GameFile::Club,
+                             0,
+                             Bytes(clubs.begin(), clubs.begin() + 459),
+                             Bytes(torn.begin(), torn.begin() + 459),
+                             {}});
+  std::filesystem::create_directory(std::filesystem::u8path(gamedata::UndoFolderPath(folder.Path())));
+  testsupport::WriteBytes(gamedata::JournalPath(folder.Path(), 1), gamedata::EncodeBeginBlock(journal));
   testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
   {
     OpenWindow window(folder.Path());
