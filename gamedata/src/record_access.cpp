@@ -10,14 +10,19 @@ filekit::Result<std::int64_t> RecordOffset(filekit::RandomAccessFile& file, cons
                                            std::int64_t index) {
   auto length = file.Length();
   if (!length) return length.error();
-  if (!HoldsRecord(*length, kind.stride, index)) {
-    return filekit::FileError{file.Path(), std::string(kind.name) + " " + std::to_string(index) +
-                                               " lies outside the file (" + std::to_string(*length) + " bytes long)"};
-  }
-  return index * kind.stride;
+  return RecordOffset(file.Path(), *length, kind, index);
 }
 
 }  // namespace
+
+filekit::Result<std::int64_t> RecordOffset(const std::string& path, std::int64_t length, const RecordKind& kind,
+                                           std::int64_t index) {
+  if (!HoldsRecord(length, kind.stride, index)) {
+    return filekit::FileError{path, std::string(kind.name) + " " + std::to_string(index) + " lies outside the file (" +
+                                        std::to_string(length) + " bytes long)"};
+  }
+  return index * kind.stride;
+}
 
 filekit::Result<bool> HoldsRecord(filekit::RandomAccessFile& file, std::int64_t stride, std::int64_t index) {
   auto length = file.Length();

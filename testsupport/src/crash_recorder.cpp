@@ -468,49 +468,4 @@ std::vector<CrashOutcome> CrashesAt(const std::map<std::string, std::vector<Byte
   return outcomes;
 }
 
-std::optional<filekit::MemoryFileSystem> FilesAfterCrash(const std::map<std::string, std::vector<Byte>>& files,
-                                                         const std::vector<std::string>& folders,
-                                                         const std::vector<DiskChange>& changes, std::size_t cut,
-                                                         CrashLoss loss) {
-  if (loss == CrashLoss::HalfWritten && (cut == 0 || changes[cut - 1].kind != DiskChange::Kind::Write)) {
-    return std::nullopt;
-  }
-  filekit::MemoryFileSystem disk;
-  for (const std::string& folder : folders) disk.AddFolder(folder);
-  for (const auto& [path, bytes] : files) disk.AddFile(path, bytes);
-  const auto check = [](const Status& status) {
-    if (!status) throw std::runtime_error(status.error().Describe());
-  };
-  for (std::size_t i = 0; i < cut; ++i) {
-    const DiskChange& change = changes[i];
-    switch (change.kind) {
-      case DiskChange::Kind::Write: {
-        std::span<const Byte> bytes = change.bytes;
-        if (loss == CrashLoss::Unflushed) {
-          bool flushed = false;
-          for (std::size_t j = i + 1; j < cut && !flushed; ++j) {
-            flushed = changes[j].kind == DiskChange::Kind::Flush && changes[j].path == change.path;
-          }
-          if (!flushed) break;
-        }
-        if (loss == CrashLoss::HalfWritten && i + 1 == cut) bytes = bytes.first(bytes.size() / 2);
-        auto file = disk.Open(change.path, filekit::OpenMode::ReadWrite);
-        check(file.ok() ? (*file)->WriteAt(change.offset, bytes) : Status(file.error()));
-        break;
-      }
-      case DiskChange::Kind::Flush:
-      case DiskChange::Kind::SyncFolder: break;
-      case DiskChange::Kind::Create: {
-        auto file = disk.Open(change.path, filekit::OpenMode::CreateTruncate);
-        check(file.ok() ? filekit::Ok() : Status(file.error()));
-        break;
-      }
-      case DiskChange::Kind::Rename: check(disk.Rename(change.path, change.to)); break;
-      case DiskChange::Kind::Remove: check(disk.Remove(change.path)); break;
-      case DiskChange::Kind::Folder: check(disk.CreateFolder(change.path)); break;
-    }
-  }
-  return disk;
-}
-
 }  // namespace testsupport

@@ -7,6 +7,11 @@ namespace {
 
 MessageBoxRecorder* activeRecorder = nullptr;
 
+int Show(HWND owner, const gamedata::Message& box, UINT buttons) {
+  const UINT icon = box.icon == gamedata::MessageIcon::Exclamation ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
+  return MessageBoxW(owner, WithCrLf(Wide(box.text)).c_str(), Wide(box.title).c_str(), buttons | icon);
+}
+
 }  // namespace
 
 void ShowMessageBox(HWND owner, const gamedata::Message& box) {
@@ -15,8 +20,11 @@ void ShowMessageBox(HWND owner, const gamedata::Message& box) {
     if (activeRecorder->onShown) activeRecorder->onShown(box);
     return;
   }
-  const UINT icon = box.icon == gamedata::MessageIcon::Exclamation ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
-  MessageBoxW(owner, WithCrLf(Wide(box.text)).c_str(), Wide(box.title).c_str(), MB_OK | icon);
+  Show(owner, box, MB_OK);
+}
+
+bool AskRetryOrCancel(HWND owner, const gamedata::Message& question) {
+  return Show(owner, question, MB_RETRYCANCEL) == IDRETRY;
 }
 
 gamedata::ShowMessage MessageBoxesOver(HWND owner) {

@@ -32,6 +32,14 @@ void ShowMessageBox(QWidget* parent, const gamedata::Message& box) {
   BuildMessageBox(parent, box)->exec();
 }
 
+bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question) {
+  const std::unique_ptr<QMessageBox> box = BuildMessageBox(parent, question);
+  box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+  box->setDefaultButton(QMessageBox::Retry);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box->exec() == QMessageBox::Retry;
+}
+
 MessageBoxRecorder::MessageBoxRecorder() : outer_(activeRecorder) { activeRecorder = this; }
 
 MessageBoxRecorder::~MessageBoxRecorder() { activeRecorder = outer_; }

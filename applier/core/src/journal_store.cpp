@@ -39,14 +39,9 @@ Result<GameRecords> GameRecords::Open(FileSystem& files, const std::string& game
 }
 
 Result<std::int64_t> GameRecords::OffsetOf(GameFile file, std::int32_t index) const {
-  const std::int64_t length = file == GameFile::Club ? clubLength_ : staffLength_;
-  const gamedata::RecordKind& kind = KindOf(file);
-  if (!gamedata::HoldsRecord(length, kind.stride, index)) {
-    const std::string& path = (file == GameFile::Club ? club_ : staff_)->Path();
-    return filekit::FileError{path, std::string(kind.name) + " " + std::to_string(index) + " lies outside the file (" +
-                                        std::to_string(length) + " bytes long)"};
-  }
-  return index * kind.stride;
+  const bool club = file == GameFile::Club;
+  return gamedata::RecordOffset((club ? club_ : staff_)->Path(), club ? clubLength_ : staffLength_, KindOf(file),
+                                index);
 }
 
 Result<std::vector<Byte>> GameRecords::Read(GameFile file, std::int32_t index) {

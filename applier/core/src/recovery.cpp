@@ -23,7 +23,7 @@ void GivePlace(filekit::FileSystem& files, const std::string& gameFolder, gameda
 }
 
 // Puts back the run of `path`, then gives a pending record its place.
-Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, const gamedata::JournalFile& file,
+Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, gamedata::JournalFile& file,
                      gamedata::Journal& journal) {
   auto game = journal::GameRecords::Open(files, gameFolder);
   if (!game) return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, game.error()));
@@ -36,10 +36,7 @@ Recovery RollBackRun(filekit::FileSystem& files, const std::string& gameFolder, 
   if (auto back = journal::RollBack(files, file.path, *game, journal); !back) {
     return Report(Recovery::Kind::Failed, RecoveryFailedMessage(journal.run, back.error()));
   }
-  if (file.pending) {
-    gamedata::JournalFile placed = file;
-    GivePlace(files, gameFolder, placed);
-  }
+  if (file.pending) GivePlace(files, gameFolder, file);
   return Report(Recovery::Kind::RolledBack, RolledBackMessage(journal.run));
 }
 

@@ -31,6 +31,11 @@ inline bool HoldsRecord(std::int64_t length, std::int64_t stride, std::int64_t i
 
 filekit::Result<bool> HoldsRecord(filekit::RandomAccessFile& file, std::int64_t stride, std::int64_t index);
 
+// The byte where record `index` starts in the file at `path`, `length` bytes
+// long; an error naming the file when the record does not lie wholly inside it.
+filekit::Result<std::int64_t> RecordOffset(const std::string& path, std::int64_t length, const RecordKind& kind,
+                                           std::int64_t index);
+
 // Reads `out.size()` bytes from the start of record `index`, or writes `bytes`
 // there. A record that does not lie wholly inside the file is an error naming
 // the file, and nothing is read or written.

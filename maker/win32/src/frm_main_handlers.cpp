@@ -6,19 +6,10 @@
 #include "win32kit/file_list.h"
 #include "win32kit/folder_dialog.h"
 #include "win32kit/list_box.h"
+#include "win32kit/message_box.h"
 #include "win32kit/text.h"
 
 namespace makerwin32 {
-namespace {
-
-// The logic's question as a box with Retry and Cancel.
-bool AskRetryOrCancel(HWND owner, const gamedata::Message& question) {
-  const UINT icon = question.icon == gamedata::MessageIcon::Exclamation ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
-  return MessageBoxW(owner, win32kit::WithCrLf(win32kit::Wide(question.text)).c_str(),
-                     win32kit::Wide(question.title).c_str(), MB_RETRYCANCEL | icon) == IDRETRY;
-}
-
-}  // namespace
 
 using maker::CommandResult;
 using win32kit::SelectedRow;
@@ -31,7 +22,7 @@ void FrmMain::Form_Activate() {
   const bool loaded = maker::LoadGameAskingForFolder(
       maker_, programFolder_, win32kit::ProfileFolder(),
       [this](const std::string& from) { return chooseGameFolder_(Handle(), from); }, showMessage_,
-      [this](const gamedata::Message& question) { return AskRetryOrCancel(Handle(), question); });
+      [this](const gamedata::Message& question) { return win32kit::AskRetryOrCancel(Handle(), question); });
   lstTeams_->ShowAddedRows();
   if (!loaded) endProgram_();
 }

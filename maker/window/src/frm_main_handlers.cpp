@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,18 +19,6 @@
 #include "windowkit/paced_list_box.h"
 
 namespace makerwindow {
-namespace {
-
-// The logic's question as a box with Retry and Cancel: Enter retries, Escape cancels.
-bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question) {
-  const std::unique_ptr<QMessageBox> box = windowkit::BuildMessageBox(parent, question);
-  box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-  box->setDefaultButton(QMessageBox::Retry);
-  box->setEscapeButton(QMessageBox::Cancel);
-  return box->exec() == QMessageBox::Retry;
-}
-
-}  // namespace
 
 using maker::CommandResult;
 
@@ -65,7 +52,7 @@ void FrmMain::Form_Activate() {
       [this](const std::string& from) {
         return windowkit::FileSystemName(chooseGameFolder_(this, windowkit::FromFileSystemName(from)));
       },
-      showMessage_, [this](const gamedata::Message& question) { return AskRetryOrCancel(this, question); });
+      showMessage_, [this](const gamedata::Message& question) { return windowkit::AskRetryOrCancel(this, question); });
   if (!loaded) endProgram_();
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,20 +89,5 @@ struct CrashOutcome {
 std::vector<CrashOutcome> CrashesAt(const std::map<std::string, std::vector<gamedata::Byte>>& files,
                                     const std::vector<std::string>& folders, const std::vector<DiskChange>& changes,
                                     std::size_t cut, std::uint32_t seed, int samples);
-
-// What survives of the changes since each file's last flush when the machine stops.
-enum class CrashLoss {
-  None,         // every change reached the disk
-  Unflushed,    // writes not followed by a flush of their file are lost
-  HalfWritten,  // the last change, a write, put down only the first half of its bytes
-};
-
-// The files a crash just before change `cut` would leave, starting from
-// `files` and `folders` as they were before the first change. Nothing for
-// HalfWritten when the last change before the cut is no write. Every name
-// change counts as durable at once: CrashesAt is the stricter model.
-std::optional<filekit::MemoryFileSystem> FilesAfterCrash(
-    const std::map<std::string, std::vector<gamedata::Byte>>& files, const std::vector<std::string>& folders,
-    const std::vector<DiskChange>& changes, std::size_t cut, CrashLoss loss);
 
 }  // namespace testsupport

@@ -16,6 +16,9 @@ namespace win32kit {
 // MessageBoxRecorder lives, the box is recorded instead of shown.
 void ShowMessageBox(HWND owner, const gamedata::Message& box);
 
+// The logic's question with Retry and Cancel buttons: true for Retry.
+bool AskRetryOrCancel(HWND owner, const gamedata::Message& question);
+
 // The ShowMessage that the logic takes, shown over `owner`.
 gamedata::ShowMessage MessageBoxesOver(HWND owner);
 

@@ -16,6 +16,10 @@ namespace windowkit {
 // The box as it will be shown (its UTF-8 texts as Qt text): plain text (never read as markup), one OK button.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const gamedata::Message& box);
 
+// The logic's question with Retry (the default, Enter) and Cancel (Escape):
+// true for Retry.
+bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question);
+
 // Shows the box modally and returns once the user has closed it; while a
 // MessageBoxRecorder lives, the box is recorded instead of shown.
 void ShowMessageBox(QWidget* parent, const gamedata::Message& box);
