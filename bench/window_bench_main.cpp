@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "maker/maker.h"
-#include "makerwindow/frm_main.h"
+#include "makerqt/frm_main.h"
 #include "null_window.h"
 #include "report.h"
 #include "stopwatch.h"
@@ -86,7 +86,7 @@ class Window {
  private:
   bool Ready() const { return form_.Logic().Loaded() && Child<QLabel>(form_, "lblStatus")->text() == "READY"; }
 
-  makerwindow::FrmMain form_;
+  makerqt::FrmMain form_;
 };
 
 double HeadlessLoad(const std::string& gameFolder) {

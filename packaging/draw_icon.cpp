@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "applierwindow/rosterstamp_icon.h"
-#include "makerwindow/rosterwright_icon.h"
+#include "applierqt/rosterstamp_icon.h"
+#include "makerqt/rosterwright_icon.h"
 
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
@@ -22,14 +22,14 @@ int main(int argc, char* argv[]) {
   int size = 0;
   const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
   const bool wholeSize = error == std::errc() && end == sizeText.data() + sizeText.size() && size > 0 &&
-                         size % windowkit::kWindowIconSize == 0;
+                         size % qtkit::kWindowIconSize == 0;
   if ((program != "rosterwright" && program != "rosterstamp") || !wholeSize) {
-    std::cerr << usage << "SIZE is a multiple of " << windowkit::kWindowIconSize << "\n";
+    std::cerr << usage << "SIZE is a multiple of " << qtkit::kWindowIconSize << "\n";
     return 64;
   }
-  const windowkit::IconDesign& design =
-      program == "rosterwright" ? makerwindow::kRosterwrightIcon : applierwindow::kRosterstampIcon;
-  if (!windowkit::DrawIconPixmap(design, size).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+  const qtkit::IconDesign& design =
+      program == "rosterwright" ? makerqt::kRosterwrightIcon : applierqt::kRosterstampIcon;
+  if (!qtkit::DrawIconPixmap(design, size).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
     std::cerr << "draw_icon: could not write " << argv[3] << "\n";
     return 1;
   }
