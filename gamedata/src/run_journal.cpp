@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "gamedata/club_record.h"
+#include "gamedata/game_files.h"
 #include "gamedata/staff_record.h"
 
 namespace gamedata {
@@ -91,7 +92,7 @@ constexpr std::size_t kBlockLengthOffset = 12;
 
 std::int64_t RecordSize(GameFile file) { return file == GameFile::Club ? kClubRecordSize : kStaffRecordSize; }
 std::int64_t RecordStride(GameFile file) { return file == GameFile::Club ? kClubStride : kStaffRecordSize; }
-const char* GameFileName(GameFile file) { return file == GameFile::Club ? "club.dat" : "staff.dat"; }
+const char* GameFileName(GameFile file) { return (file == GameFile::Club ? kClubFile : kStaffFile).data(); }
 
 std::vector<Byte> EncodeBeginBlock(Journal& journal) {
   const JournalRun& run = journal.run;

@@ -1,5 +1,9 @@
 #include "applier/patch_messages.h"
 
+#include <string_view>
+
+#include "gamedata/game_files.h"
+
 namespace applier {
 namespace {
 
@@ -36,11 +40,11 @@ gamedata::Message StaffIdMismatchMessage() {
 
 gamedata::Message IndexOutsideMessage(std::int64_t number, IndexRole role, std::int32_t index, std::int64_t records) {
   const char* what = role == IndexRole::OldClub ? "old club " : role == IndexRole::NewClub ? "new club " : "player ";
-  const char* file = role == IndexRole::Staff ? "staff.dat" : "club.dat";
+  const std::string_view file = role == IndexRole::Staff ? gamedata::kStaffFile : gamedata::kClubFile;
   const std::string holds =
       records == 0 ? std::string(" holds no record.") : " holds records 0 to " + Decimal(records - 1) + " only.";
-  return {"Entry " + Decimal(number) + " names " + what + Decimal(index) + "," + kLf + "but " + file + holds + kLf +
-              "The entry was passed over; nothing was changed for it.",
+  return {"Entry " + Decimal(number) + " names " + what + Decimal(index) + "," + kLf + "but " + std::string(file) +
+              holds + kLf + "The entry was passed over; nothing was changed for it.",
           "Could not execute", gamedata::MessageIcon::Information};
 }
 

@@ -33,7 +33,8 @@ CommandAnswer Maker::WritePatchFile(const std::string& folder, const std::string
   if (busy_) return {CommandResult::Refused, std::nullopt};
   if (transfers_.Count() == 0) return {CommandResult::Done, std::nullopt};  // nothing to write, nothing touched
   const std::string path = gamedata::JoinPath(folder, fileName);
-  const auto problem = fileName.empty() ? std::optional<std::string>("the file has no name; type one such as Patch.rsp")
+  const auto problem = fileName.empty() ? std::optional<std::string>("the file has no name; type one such as " +
+                                                                     std::string(gamedata::kDefaultPatchName))
                                         : WritePatch(files_, gameFolder_, path, transfers_.Entries(), db_);
   if (problem) {
     return {CommandResult::Failed,
