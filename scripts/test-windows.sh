@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest zip xvfb
+scripts/install-packages.sh cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest zip xvfb fonts-wine
 
 # GoogleTest for the target, built once from Debian's sources.
 googletest=build/windows-googletest
@@ -38,6 +38,10 @@ done
 export DISPLAY=":$(head -n 1 "$display_file")"
 wineserver -p >/dev/null 2>&1
 wineboot --init >/dev/null 2>&1
+# Wine's own fonts (the dialog faces a Windows user sees: MS Sans Serif,
+# Tahoma), where a Windows system keeps its fonts: Debian's Wine does not read
+# them from their package's folder and would draw DejaVu Sans instead.
+cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
 echo "=== windows build ==="
 cmake --preset windows >/dev/null
