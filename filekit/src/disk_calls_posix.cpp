@@ -22,7 +22,7 @@ void Fail(SystemError& error) {
     case EACCES:
     case EPERM:
     case EROFS: error.kind = FileErrorKind::NotWritable; break;
-    default: error.kind = FileErrorKind::Other; break;
+    default: error.kind = FileErrorKind::Io; break;
   }
   error.text = std::strerror(errno);
 }

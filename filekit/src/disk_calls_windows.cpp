@@ -27,7 +27,7 @@ void Fail(SystemError& error) {
     case ERROR_LOCK_VIOLATION: error.kind = FileErrorKind::Busy; break;
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT: error.kind = FileErrorKind::NotWritable; break;
-    default: error.kind = FileErrorKind::Other; break;
+    default: error.kind = FileErrorKind::Io; break;
   }
   wchar_t* words = nullptr;
   const DWORD length =

@@ -21,7 +21,7 @@ class DiskFile final : public RandomAccessFile {
   Result<std::int64_t> Length() override {
     disk::SystemError error;
     const auto length = disk::FileLength(handle_, error);
-    if (!length) return FileError{path_, "cannot tell its length: " + error.text};
+    if (!length) return FileError{path_, "cannot tell its length: " + error.text, error.kind};
     return *length;
   }
 
@@ -30,10 +30,14 @@ class DiskFile final : public RandomAccessFile {
     while (done < out.size()) {
       disk::SystemError error;
       const auto got = disk::ReadSome(handle_, offset + static_cast<std::int64_t>(done), out.subspan(done), error);
-      if (!got) return FileError{path_, "cannot be read at byte " + std::to_string(offset) + ": " + error.text};
+      if (!got) {
+        return FileError{path_, "cannot be read at byte " + std::to_string(offset) + ": " + error.text, error.kind};
+      }
       if (*got == 0) {
-        return FileError{path_, "ends too early: " + std::to_string(out.size()) + " bytes at byte " +
-                                    std::to_string(offset) + " could not be read"};
+        return FileError{path_,
+                         "ends too early: " + std::to_string(out.size()) + " bytes at byte " + std::to_string(offset) +
+                             " could not be read",
+                         FileErrorKind::Damaged};
       }
       done += *got;
     }
@@ -45,7 +49,9 @@ class DiskFile final : public RandomAccessFile {
     while (done < data.size()) {
       disk::SystemError error;
       const auto put = disk::WriteSome(handle_, offset + static_cast<std::int64_t>(done), data.subspan(done), error);
-      if (!put) return FileError{path_, "cannot be written at byte " + std::to_string(offset) + ": " + error.text};
+      if (!put) {
+        return FileError{path_, "cannot be written at byte " + std::to_string(offset) + ": " + error.text, error.kind};
+      }
       done += *put;
     }
     return Ok();
@@ -53,7 +59,7 @@ class DiskFile final : public RandomAccessFile {
 
   Status Flush() override {
     disk::SystemError error;
-    if (!disk::FlushFile(handle_, error)) return FileError{path_, "cannot be saved to disk: " + error.text};
+    if (!disk::FlushFile(handle_, error)) return FileError{path_, "cannot be saved to disk: " + error.text, error.kind};
     return Ok();
   }
 
@@ -124,7 +130,7 @@ class Disk final : public FileSystem {
       const bool refused = error == std::errc::permission_denied || error == std::errc::read_only_file_system ||
                            error == std::errc::operation_not_permitted;
       return FileError{path, "cannot be created: " + error.message(),
-                       refused ? FileErrorKind::NotWritable : FileErrorKind::Other};
+                       refused ? FileErrorKind::NotWritable : FileErrorKind::Io};
     }
     return Ok();
   }
@@ -137,7 +143,7 @@ class Disk final : public FileSystem {
       std::error_code kindError;
       if (it->is_regular_file(kindError)) names.push_back(PathText(it->path().filename()));
     }
-    if (error) return FileError{folder, "cannot be listed: " + error.message()};
+    if (error) return FileError{folder, "cannot be listed: " + error.message(), FileErrorKind::Io};
     return names;
   }
 

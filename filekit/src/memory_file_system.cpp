@@ -10,8 +10,10 @@ namespace filekit {
 Status MemoryFile::ReadAt(std::int64_t offset, std::span<Byte> out) {
   const auto length = static_cast<std::int64_t>(bytes_->size());
   if (offset < 0 || offset > length || length - offset < static_cast<std::int64_t>(out.size())) {
-    return FileError{path_, "ends too early: " + std::to_string(out.size()) + " bytes at byte " +
-                                std::to_string(offset) + " could not be read"};
+    return FileError{path_,
+                     "ends too early: " + std::to_string(out.size()) + " bytes at byte " + std::to_string(offset) +
+                         " could not be read",
+                     FileErrorKind::Damaged};
   }
   std::copy_n(bytes_->begin() + offset, out.size(), out.begin());
   return Ok();
@@ -72,7 +74,8 @@ Result<std::unique_ptr<RandomAccessFile>> MemoryFileSystem::Open(const std::stri
 
 Status MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
   const auto found = files_.find(from);
-  if (found == files_.end()) return FileError{to, "cannot be replaced by " + from + ": it does not exist"};
+  if (found == files_.end())
+    return FileError{to, "cannot be replaced by " + from + ": it does not exist", FileErrorKind::Missing};
   auto bytes = found->second;
   files_.erase(found);
   files_[to] = std::move(bytes);
@@ -80,7 +83,7 @@ Status MemoryFileSystem::Rename(const std::string& from, const std::string& to) 
 }
 
 Status MemoryFileSystem::Remove(const std::string& path) {
-  if (files_.erase(path) == 0) return FileError{path, "cannot be deleted: it does not exist"};
+  if (files_.erase(path) == 0) return FileError{path, "cannot be deleted: it does not exist", FileErrorKind::Missing};
   return Ok();
 }
 
@@ -100,7 +103,7 @@ Status MemoryFileSystem::CreateFolder(const std::string& written) {
 }
 
 Result<std::vector<std::string>> MemoryFileSystem::ListFiles(const std::string& folder) {
-  if (!IsFolder(folder)) return FileError{folder, "cannot be listed: it does not exist"};
+  if (!IsFolder(folder)) return FileError{folder, "cannot be listed: it does not exist", FileErrorKind::Missing};
   const std::string prefix = folder + "/";
   std::vector<std::string> names;
   for (auto it = files_.lower_bound(prefix); it != files_.end() && it->first.starts_with(prefix); ++it) {

@@ -26,8 +26,10 @@ filekit::Result<PatchEntry> ReadPatchEntry(filekit::RandomAccessFile& file, std:
   auto length = file.Length();
   if (!length) return length.error();
   if (position < 0 || position > *length || *length - position < kPatchEntrySize) {
-    return filekit::FileError{file.Path(), "is damaged: its last entry is incomplete (the file is " +
-                                               std::to_string(*length) + " bytes long, entries are 170 bytes)"};
+    return filekit::FileError{file.Path(),
+                              "is damaged: its last entry is incomplete (the file is " + std::to_string(*length) +
+                                  " bytes long, entries are 170 bytes)",
+                              filekit::FileErrorKind::Damaged};
   }
   std::array<Byte, kPatchEntrySize> bytes{};
   if (auto read = file.ReadAt(position, bytes); !read) return read.error();
@@ -41,8 +43,10 @@ filekit::Result<PatchEntry> ReadPatchEntry(filekit::RandomAccessFile& file, std:
 
 filekit::Status CheckPatchLength(const std::string& path, std::int64_t length) {
   if (length % kPatchEntrySize != 0) {
-    return filekit::FileError{path, "is damaged: it is " + std::to_string(length) +
-                                        " bytes long, which is not a whole number of 170-byte entries"};
+    return filekit::FileError{
+        path,
+        "is damaged: it is " + std::to_string(length) + " bytes long, which is not a whole number of 170-byte entries",
+        filekit::FileErrorKind::Damaged};
   }
   return filekit::Ok();
 }

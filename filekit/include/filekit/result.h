@@ -10,11 +10,13 @@ namespace filekit {
 // What kind of failure it was, for callers that act on it: never read the
 // words of `problem` for that.
 enum class FileErrorKind {
-  Other,
+  Other,        // none of the below: a folder where a file was to be, a name no file may have
   Missing,      // the file, or the folder it was to be made in, is not there
   Exists,       // a file that was to be made new is there already
   Busy,         // another holder has the lock
   NotWritable,  // the system refuses the change: a read-only file, folder or disk, or no permission
+  Damaged,      // the file is there but its bytes are not what it should hold: cut short, garbled
+  Io,           // the system failed to read, write or save it (a disk error, a full disk)
 };
 
 struct FileError {
