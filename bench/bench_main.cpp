@@ -12,10 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "applier/carry_out_patch.h"
-#include "applier/journaled_run.h"
-#include "applier/undo_run.h"
+#include "applier/game.h"
 #include "bench_game.h"
+#include "carry_out_patch.h"
 #include "filekit/disk_file_system.h"
 #include "floors.h"
 #include "flush_counter.h"
@@ -200,11 +199,11 @@ std::vector<gamedata::PatchHeader> MeasureWrite(Report& report, const Game& game
 
 void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::PatchHeader>& transfers) {
   int messages = 0, moved = 0;
-  applier::PatchRunOptions options;
-  options.onEntry = [&](const applier::EntryReport& entry) {
-    moved += entry.fate == applier::EntryFate::Moved;
-    messages += entry.message ? 1 : 0;
-  };
+  const applier::PatchRunOptions options{.files = filekit::DiskFileSystem(),
+                                         .onEntry = [&](const applier::EntryReport& entry) {
+                                           moved += entry.fate == applier::EntryFate::Moved;
+                                           messages += entry.message ? 1 : 0;
+                                         }};
   std::vector<double> floor, apply;
   for (int run = 0; run < kApplyRuns; ++run) {
     Require(CopyAppliedFiles(game.folder, game.work));
@@ -212,7 +211,7 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
     Require(CopyAppliedFiles(game.folder, game.work));
     messages = moved = 0;
     apply.push_back(SecondsFor([&] {
-      const auto result = applier::CarryOutPatch(game.work, kPatchName, options);
+      const auto result = applier::CarryOutPatchFile(gamedata::JoinPath(game.work, kPatchName), game.work, options);
       messages += result.message ? 1 : 0;
       Require(result.outcome == applier::PatchOutcome::Completed, "patch carried out");
     }));
@@ -228,16 +227,16 @@ void MeasureApply(Report& report, const Game& game, const std::vector<gamedata::
 
 // The times of a patch's runs, plain and with its undo record, and of the
 // undo of each run with its record; and the flushes to disk of each kind of run.
-struct JournaledTimes {
-  std::vector<double> plain, journaled, undo;
-  int plainFlushes = 0, journaledFlushes = 0, undoFlushes = 0;
+struct RecordedTimes {
+  std::vector<double> plain, recorded, undo;
+  int plainFlushes = 0, recordedFlushes = 0, undoFlushes = 0;
 };
 
 // A plain run and a run with its undo record, each on a fresh copy of the
 // files, then the undo of the second; all through a FlushCounter in `mode`.
 // Every run finds an undo folder with no record in it.
-void TimeJournaledOnce(const Game& game, const std::string& patch, std::size_t entries, FlushMode mode,
-                       JournaledTimes& times) {
+void TimeRecordedOnce(const Game& game, const std::string& patch, std::size_t entries, FlushMode mode,
+                      RecordedTimes& times) {
   auto& disk = filekit::DiskFileSystem();
   std::size_t moved = 0;
   int messages = 0;
@@ -257,18 +256,20 @@ void TimeJournaledOnce(const Game& game, const std::string& patch, std::size_t e
   Require(CopyAppliedFiles(game.folder, game.work));
   Require(ClearUndoRecords(game.work));
   moved = 0;
-  FlushCounter journaled(disk, mode);
-  times.journaled.push_back(SecondsFor([&] {
-    Require(applier::CarryOutJournaledPatch(patch, game.work, show, {.files = journaled, .onEntry = count}).outcome ==
-                applier::PatchOutcome::Completed,
+  FlushCounter recorded(disk, mode);
+  times.recorded.push_back(SecondsFor([&] {
+    Require(applier::Game(recorded, game.work).Apply(patch, show, count).outcome == applier::PatchOutcome::Completed,
             "apply with its undo record");
   }));
-  times.journaledFlushes = journaled.Flushes();
+  times.recordedFlushes = recorded.Flushes();
   Require(moved == entries && messages == 0, "every entry of the apply with its undo record moves its player");
 
   FlushCounter undone(disk, mode);
-  times.undo.push_back(SecondsFor(
-      [&] { Require(applier::UndoNewestRun(game.work, show, undone) == applier::UndoOutcome::Undone, "undo"); }));
+  times.undo.push_back(SecondsFor([&] {
+    const undorecord::UndoResult undo = applier::Game(undone, game.work).Undo(show);
+    if (undo.message) show(*undo.message);
+    Require(undo.outcome == undorecord::UndoOutcome::Undone, "undo");
+  }));
   times.undoFlushes = undone.Flushes();
   Require(messages == 1, "one message: the undo's");
 }
@@ -281,42 +282,42 @@ void TimeJournaledOnce(const Game& game, const std::string& patch, std::size_t e
 // `undoChecked`: whether the undo is held to at most 2 x the apply with its
 // record; `sameFlushesAs`: a flush count that the run's must equal, if any.
 // Answers the run's flush count.
-int MeasureJournaledApply(Report& report, const Game& game, const char* patchName, std::size_t entries, double cpuLimit,
-                          bool undoChecked, std::optional<int> sameFlushesAs) {
+int MeasureRecordedApply(Report& report, const Game& game, const char* patchName, std::size_t entries, double cpuLimit,
+                         bool undoChecked, std::optional<int> sameFlushesAs) {
   const std::string patch = gamedata::JoinPath(game.work, patchName);
-  JournaledTimes disk, cpu;
+  RecordedTimes disk, cpu;
   for (int run = 0; run < kApplyRuns; ++run) {
-    TimeJournaledOnce(game, patch, entries, FlushMode::Wait, disk);
-    TimeJournaledOnce(game, patch, entries, FlushMode::CountOnly, cpu);
+    TimeRecordedOnce(game, patch, entries, FlushMode::Wait, disk);
+    TimeRecordedOnce(game, patch, entries, FlushMode::CountOnly, cpu);
   }
-  Require(cpu.journaledFlushes == disk.journaledFlushes && cpu.undoFlushes == disk.undoFlushes,
+  Require(cpu.recordedFlushes == disk.recordedFlushes && cpu.undoFlushes == disk.undoFlushes,
           "the same flushes counted both ways");
-  const double plain = Median(disk.plain), journaled = Median(disk.journaled), undo = Median(disk.undo);
-  const double cpuPlain = Median(cpu.plain), cpuJournaled = Median(cpu.journaled), cpuUndo = Median(cpu.undo);
+  const double plain = Median(disk.plain), recorded = Median(disk.recorded), undo = Median(disk.undo);
+  const double cpuPlain = Median(cpu.plain), cpuRecorded = Median(cpu.recorded), cpuUndo = Median(cpu.undo);
 
-  report.Figure(Text("apply with undo record: %zu entries", entries), Text("%.2f ms", Milliseconds(journaled)),
-                Text("%.2f x apply (%.2f ms)", journaled / plain, Milliseconds(plain)));
-  report.Checked("  CPU part: flushes counted, not waited for", Text("%.2f ms", Milliseconds(cpuJournaled)),
-                 Text("%.2f x apply (%.2f ms)", cpuJournaled / cpuPlain, Milliseconds(cpuPlain)),
-                 Text("<= %.1f x apply", cpuLimit), cpuJournaled <= cpuLimit * cpuPlain);
-  const std::string flushes = Text("%d", disk.journaledFlushes);
+  report.Figure(Text("apply with undo record: %zu entries", entries), Text("%.2f ms", Milliseconds(recorded)),
+                Text("%.2f x apply (%.2f ms)", recorded / plain, Milliseconds(plain)));
+  report.Checked("  CPU part: flushes counted, not waited for", Text("%.2f ms", Milliseconds(cpuRecorded)),
+                 Text("%.2f x apply (%.2f ms)", cpuRecorded / cpuPlain, Milliseconds(cpuPlain)),
+                 Text("<= %.1f x apply", cpuLimit), cpuRecorded <= cpuLimit * cpuPlain);
+  const std::string flushes = Text("%d", disk.recordedFlushes);
   const std::string others = Text("apply alone %d, undo %d", disk.plainFlushes, disk.undoFlushes);
   if (sameFlushesAs) {
     report.Checked("  flushes to disk in that run", flushes, others, Text("= %d, as for fewer entries", *sameFlushesAs),
-                   disk.journaledFlushes == *sameFlushesAs);
+                   disk.recordedFlushes == *sameFlushesAs);
   } else {
     report.Figure("  flushes to disk in that run", flushes, others);
   }
-  const std::string undoRatio = Text("%.2f x that apply", undo / journaled);
+  const std::string undoRatio = Text("%.2f x that apply", undo / recorded);
   if (undoChecked) {
     report.Checked("undo: that run taken back", Text("%.2f ms", Milliseconds(undo)), undoRatio, "<= 2 x that apply",
-                   undo <= 2 * journaled);
+                   undo <= 2 * recorded);
   } else {
     report.Figure("undo: that run taken back", Text("%.2f ms", Milliseconds(undo)), undoRatio);
   }
   report.Figure("  CPU part: flushes counted, not waited for", Text("%.2f ms", Milliseconds(cpuUndo)),
-                Text("%.2f x that apply's", cpuUndo / cpuJournaled));
-  return disk.journaledFlushes;
+                Text("%.2f x that apply's", cpuUndo / cpuRecorded));
+  return disk.recordedFlushes;
 }
 
 void MeasureMemory(Report& report, const Game& game) {
@@ -356,10 +357,10 @@ int Run(const std::string& folder) {
   const auto transfers = MeasureWrite(report, game, fullClub);
   report.Heading("Rosterstamp");
   MeasureApply(report, game, transfers);
-  const int flushes = MeasureJournaledApply(report, game, kPatchName, transfers.size(), 1.5, false, std::nullopt);
+  const int flushes = MeasureRecordedApply(report, game, kPatchName, transfers.size(), 1.5, false, std::nullopt);
   auto spread = WriteSpreadPatch(game.folder, gamedata::JoinPath(game.work, kSpreadPatchName), kSpreadPatchEntries);
   if (!spread) Fail(spread.error().Describe());
-  MeasureJournaledApply(report, game, kSpreadPatchName, spread->size(), 1.2, true, flushes);
+  MeasureRecordedApply(report, game, kSpreadPatchName, spread->size(), 1.2, true, flushes);
   report.Heading("Memory");
   MeasureMemory(report, game);
   return report.AllMet() ? 0 : 1;

@@ -4,7 +4,7 @@
 
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
-#include "gamedata/journal_folder.h"
+#include "undorecord/undo_folder.h"
 
 namespace bench {
 
@@ -26,11 +26,11 @@ filekit::Status CopyAppliedFiles(const std::string& from, const std::string& to)
 
 filekit::Status ClearUndoRecords(const std::string& gameFolder) {
   auto& disk = filekit::DiskFileSystem();
-  if (auto made = disk.CreateFolder(gamedata::UndoFolderPath(gameFolder)); !made) return made;
-  auto journals = gamedata::ListJournals(disk, gameFolder);
-  if (!journals) return journals.error();
-  for (const auto& journal : *journals) {
-    if (auto removed = disk.Remove(journal.path); !removed) return removed;
+  if (auto made = disk.CreateFolder(undorecord::UndoFolderPath(gameFolder)); !made) return made;
+  auto records = undorecord::ListUndoRecords(disk, gameFolder);
+  if (!records) return records.error();
+  for (const auto& record : *records) {
+    if (auto removed = disk.Remove(record.path); !removed) return removed;
   }
   return filekit::Ok();
 }

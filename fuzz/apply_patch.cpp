@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "applier/carry_out_patch.h"
 #include "bounded_file.h"
+#include "carry_out_patch.h"
 #include "fuzz_input.h"
 #include "fuzz_target.h"
 #include "gamedata/game_files.h"

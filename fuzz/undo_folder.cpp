@@ -9,6 +9,8 @@
 // Input: see undo_folder_input.h. Blocks are sealed anew unless a file's name
 // byte says otherwise, so that changed record bytes get past the checksums.
 
+#include "undorecord/undo_folder.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -17,21 +19,19 @@
 #include <utility>
 #include <vector>
 
-#include "applier/recovery.h"
-#include "applier/run_history.h"
-#include "applier/undo_run.h"
+#include "applier/game.h"
 #include "bounded_file.h"
 #include "fuzz_target.h"
-#include "gamedata/journal_folder.h"
-#include "gamedata/run_journal.h"
 #include "gamedata/sha256.h"
 #include "undo_folder_input.h"
+#include "undorecord/undo_record.h"
+#include "undorecord/undo_record_reader.h"
 
 namespace {
 
 using fuzz::FuzzCheck;
-using gamedata::GameFile;
-using gamedata::Journal;
+using undorecord::GameFile;
+using undorecord::UndoRecord;
 namespace input = fuzz::undo_folder;
 using input::Bytes;
 using input::kGame;
@@ -42,7 +42,7 @@ constexpr std::size_t kSeal = 32;
 
 const std::string kClubPath = gamedata::DataFilePath(kGame, gamedata::kClubFile);
 const std::string kStaffPath = gamedata::DataFilePath(kGame, gamedata::kStaffFile);
-const std::string kUndoFolder = gamedata::UndoFolderPath(kGame);
+const std::string kUndoFolder = undorecord::UndoFolderPath(kGame);
 
 std::size_t Uint32At(const Bytes& bytes, std::size_t offset) {
   return static_cast<std::uint32_t>(fuzz::Int32At(bytes, offset));
@@ -145,12 +145,12 @@ using Saved = std::map<std::pair<GameFile, std::int32_t>, std::set<Bytes>>;
 Saved SavedIn(const std::map<std::string, Bytes>& undoFiles) {
   Saved saved;
   for (const auto& [path, bytes] : undoFiles) {
-    const auto journal = gamedata::DecodeJournal(path, bytes);
-    if (!journal) continue;
-    for (const gamedata::JournalRecord& record : journal->records) {
+    const auto decoded = undorecord::DecodeUndoRecord(path, bytes);
+    if (!decoded) continue;
+    for (const undorecord::SavedRecord& record : decoded->records) {
       auto& states = saved[{record.file, record.index}];
       states.insert(record.before);
-      if (journal->state == gamedata::JournalState::Completed) states.insert(record.after);
+      if (decoded->state == undorecord::RecordState::Completed) states.insert(record.after);
     }
   }
   return saved;
@@ -180,26 +180,26 @@ void CheckNamed(const Game& start, const Game& end, const Saved& saved) {
 
 // The undo just made is the newest record, complete, and it put back, record
 // for record, what the run it took back found there.
-void CheckUndone(GameFolder& folder, const std::vector<applier::RunHistoryEntry>& before) {
-  const auto after = applier::ReadRunHistory(folder, kGame);
-  FuzzCheck(after && !after->empty() && after->front().journal, "an undo leaves a record of its own, the newest");
-  const Journal& undo = *after->front().journal;
-  FuzzCheck(undo.run.kind == gamedata::JournalKind::Undo && undo.state == gamedata::JournalState::Completed,
+void CheckUndone(GameFolder& folder, const std::vector<undorecord::RunHistoryEntry>& before) {
+  const auto after = applier::Game(folder, kGame).History();
+  FuzzCheck(after && !after->empty() && after->front().record, "an undo leaves a record of its own, the newest");
+  const UndoRecord& undo = *after->front().record;
+  FuzzCheck(undo.run.kind == undorecord::RunKind::Undo && undo.state == undorecord::RecordState::Completed,
             "an undo's record is marked complete");
   const Game now = GameOf(folder);
-  for (const gamedata::JournalRecord& record : undo.records) {
+  for (const undorecord::SavedRecord& record : undo.records) {
     const auto records = record.file == GameFile::Club ? input::kClubs : input::kPlayers;
     FuzzCheck(record.index >= 0 && static_cast<std::size_t>(record.index) < records,
               "an undo names only records that the game files hold");
     FuzzCheck(RecordOf(now, record.file, static_cast<std::size_t>(record.index)) == record.after,
               "the game holds what the undo's record says it left");
   }
-  const auto putsBack = [&](const applier::RunHistoryEntry& entry) {
-    if (!entry.journal || entry.journal->run.kind != gamedata::JournalKind::Apply ||
-        entry.journal->state != gamedata::JournalState::Completed || entry.journal->run.sequence != undo.run.undoes) {
+  const auto putsBack = [&](const undorecord::RunHistoryEntry& entry) {
+    if (!entry.record || entry.record->run.kind != undorecord::RunKind::Apply ||
+        entry.record->state != undorecord::RecordState::Completed || entry.record->run.sequence != undo.run.undoes) {
       return false;
     }
-    const auto& run = entry.journal->records;
+    const auto& run = entry.record->records;
     return run.size() == undo.records.size() &&
            std::equal(run.begin(), run.end(), undo.records.begin(), [](const auto& found, const auto& back) {
              return found.file == back.file && found.index == back.index && found.before == back.after;
@@ -227,32 +227,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.files.AddFile(kStaffPath, start.staff);
   for (const auto& [path, bytes] : undoFiles) folder.files.AddFile(path, bytes);
 
-  const applier::Recovery recovery = applier::RecoverInterruptedRun(kGame, folder);
-  FuzzCheck(recovery.kind != applier::Recovery::Kind::Busy, "no other run holds the game");
-  FuzzCheck(recovery.message.has_value() == (recovery.kind != applier::Recovery::Kind::Nothing),
+  const undorecord::Recovery recovery = applier::Game(folder, kGame).Recover();
+  FuzzCheck(recovery.kind != undorecord::Recovery::Kind::Busy, "no other run holds the game");
+  FuzzCheck(recovery.message.has_value() == (recovery.kind != undorecord::Recovery::Kind::Nothing),
             "the start speaks exactly when it found something to put back or a damaged record");
-  if (recovery.kind == applier::Recovery::Kind::Nothing || recovery.kind == applier::Recovery::Kind::Damaged) {
+  if (recovery.kind == undorecord::Recovery::Kind::Nothing || recovery.kind == undorecord::Recovery::Kind::Damaged) {
     FuzzCheck(GameOf(folder) == start, "a start that puts nothing back changes no game file");
   }
 
-  const auto history = applier::ReadRunHistory(folder, kGame);
+  const auto history = applier::Game(folder, kGame).History();
   FuzzCheck(history.ok(), "the history of an undo folder in memory can be read");
   for (std::size_t i = 0; i < history->size(); ++i) {
-    const applier::RunHistoryEntry& entry = (*history)[i];
+    const undorecord::RunHistoryEntry& entry = (*history)[i];
     FuzzCheck(i == 0 || entry.file.sequence <= (*history)[i - 1].file.sequence, "the history runs newest first");
-    FuzzCheck(entry.journal.has_value() != !entry.damage.empty(), "a record reads whole or says why not");
+    FuzzCheck(entry.record.has_value() != !entry.damage.problem.empty(), "a record reads whole or says why not");
   }
 
   int messages = 0;
-  const applier::UndoOutcome undo = applier::UndoNewestRun(
-      kGame,
-      [&](const gamedata::Message& message) {
-        FuzzCheck(!message.text.empty() && !message.title.empty(), "a message has a text and a title");
-        ++messages;
-      },
-      folder);
+  const gamedata::ShowMessage count = [&](const gamedata::Message& message) {
+    FuzzCheck(!message.text.empty() && !message.title.empty(), "a message has a text and a title");
+    ++messages;
+  };
+  const undorecord::UndoResult undo = applier::Game(folder, kGame).Undo(count);
+  if (undo.message) count(*undo.message);
   FuzzCheck(messages > 0, "an undo says what it did or why not");
-  if (undo == applier::UndoOutcome::Undone) CheckUndone(folder, *history);
+  if (undo.outcome == undorecord::UndoOutcome::Undone) CheckUndone(folder, *history);
 
   CheckNamed(start, GameOf(folder), SavedIn(undoFiles));
   return 0;

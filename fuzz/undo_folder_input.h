@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fuzz_input.h"
-#include "gamedata/journal_folder.h"
 #include "gamedata/records.h"
+#include "undorecord/undo_folder.h"
 
 namespace fuzz::undo_folder {
 
@@ -76,8 +76,8 @@ inline constexpr std::size_t kMaxFiles = 3;
 inline constexpr std::uint32_t kSequences = 8;
 
 inline std::string PathOf(const UndoFile& file) {
-  return file.pending ? gamedata::PendingJournalPath(kGame, file.sequence)
-                      : gamedata::JournalPath(kGame, file.sequence);
+  return file.pending ? undorecord::PendingUndoRecordPath(kGame, file.sequence)
+                      : undorecord::UndoRecordPath(kGame, file.sequence);
 }
 
 // The input: a byte whose value modulo 4 is the number of files, then for each

@@ -20,7 +20,7 @@ using testsupport::TempFolder;
 
 TEST(DiskFiles, OpeningNeverCreatesAGameFile) {
   TempFolder folder;
-  const std::string missing = folder.DataFile("club.dat");
+  const std::string missing = folder.DataFile("teams.dat");
   for (const auto mode : {OpenMode::Read, OpenMode::ReadWrite}) {
     auto file = DiskFileSystem().Open(missing, mode);
     ASSERT_FALSE(file.ok());
@@ -124,19 +124,19 @@ TEST(MemoryFiles, RefuseWhatTheDiskRefusesInTheSameWords) {
 
 TEST(MemoryFiles, HandlesOnOneFileShareItsBytes) {
   MemoryFileSystem memory;
-  memory.AddFile("club.dat", Bytes(10, 1));
-  auto reader = memory.Open("club.dat", OpenMode::Read);
-  auto writer = memory.Open("club.dat", OpenMode::ReadWrite);
+  memory.AddFile("teams.dat", Bytes(10, 1));
+  auto reader = memory.Open("teams.dat", OpenMode::Read);
+  auto writer = memory.Open("teams.dat", OpenMode::ReadWrite);
   ASSERT_TRUE(reader.ok() && writer.ok());
   ASSERT_TRUE((*writer)->WriteAt(10, Bytes{7, 8}).ok());
   EXPECT_EQ(*(*reader)->Length(), 12);
   EXPECT_FALSE((*writer)->WriteAt(13, Bytes{9}).ok()) << "a write leaves no gap";
 
-  auto emptied = memory.Open("club.dat", OpenMode::CreateTruncate);
+  auto emptied = memory.Open("teams.dat", OpenMode::CreateTruncate);
   ASSERT_TRUE(emptied.ok());
   EXPECT_EQ(*(*reader)->Length(), 0);
-  ASSERT_TRUE(memory.Rename("club.dat", "moved.dat").ok());
-  EXPECT_EQ(memory.Find("club.dat"), nullptr);
+  ASSERT_TRUE(memory.Rename("teams.dat", "moved.dat").ok());
+  EXPECT_EQ(memory.Find("teams.dat"), nullptr);
   EXPECT_NE(memory.Find("moved.dat"), nullptr);
   ASSERT_TRUE(memory.Remove("moved.dat").ok());
   EXPECT_FALSE(memory.Remove("moved.dat").ok());
@@ -250,29 +250,29 @@ TEST(DryRunFiles, ChangesStayInTheCopyAndNothingIsCreated) {
 TEST(DiskFiles, SameFileGoesByTheFileWhereItExistsElseByThePath) {
   namespace fs = std::filesystem;
   TempFolder folder;
-  testsupport::WriteBytes(folder.DataFile("club.dat"), testsupport::Bytes(581, 1));
-  testsupport::WriteBytes(folder.DataFile("staff.dat"), testsupport::Bytes(157, 2));
-  fs::create_hard_link(NativePath(folder.DataFile("club.dat")), NativePath(folder.File("hard.rsp")));
+  testsupport::WriteBytes(folder.DataFile("teams.dat"), testsupport::Bytes(581, 1));
+  testsupport::WriteBytes(folder.DataFile("people.dat"), testsupport::Bytes(157, 2));
+  fs::create_hard_link(NativePath(folder.DataFile("teams.dat")), NativePath(folder.File("hard.rsp")));
   // Windows disks find a file by its name in any case.
-  const bool foldsCase = fs::exists(NativePath(folder.DataFile("CLUB.DAT")));
+  const bool foldsCase = fs::exists(NativePath(folder.DataFile("TEAMS.DAT")));
   struct Case {
     std::string a, b;
     bool same;
   };
   std::vector<Case> cases = {
-      {folder.DataFile("club.dat"), folder.DataFile("club.dat"), true},
-      {folder.File("data/../data/./club.dat"), folder.DataFile("club.dat"), true},
-      {folder.File("hard.rsp"), folder.DataFile("club.dat"), true},
-      {folder.DataFile("staff.dat"), folder.DataFile("club.dat"), false},
-      {folder.DataFile("CLUB.DAT"), folder.DataFile("club.dat"), foldsCase},
-      {folder.File("Patch.rsp"), folder.DataFile("club.dat"), false},      // one is missing
+      {folder.DataFile("teams.dat"), folder.DataFile("teams.dat"), true},
+      {folder.File("data/../data/./teams.dat"), folder.DataFile("teams.dat"), true},
+      {folder.File("hard.rsp"), folder.DataFile("teams.dat"), true},
+      {folder.DataFile("people.dat"), folder.DataFile("teams.dat"), false},
+      {folder.DataFile("TEAMS.DAT"), folder.DataFile("teams.dat"), foldsCase},
+      {folder.File("Patch.rsp"), folder.DataFile("teams.dat"), false},     // one is missing
       {folder.File("gone/../Patch.rsp"), folder.File("Patch.rsp"), true},  // both missing: by the path
       {folder.File("Patch.rsp"), folder.File("Other.rsp"), false},
   };
   // Windows lets only some users make a link.
   std::error_code noLink;
   fs::create_directory_symlink(NativePath(folder.File("data")), NativePath(folder.File("link")), noLink);
-  if (!noLink) cases.push_back({folder.File("link/club.dat"), folder.DataFile("club.dat"), true});
+  if (!noLink) cases.push_back({folder.File("link/teams.dat"), folder.DataFile("teams.dat"), true});
   for (const auto& c : cases) EXPECT_EQ(DiskFileSystem().SameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
 }
 

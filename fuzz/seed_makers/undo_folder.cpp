@@ -9,6 +9,8 @@
 // fuzz/make_seeds.sh runs it; the check runs as a test, so that a change of
 // the record format does not leave the fuzzer on records the library refuses.
 
+#include "undorecord/undo_folder.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,18 +20,19 @@
 #include <string>
 #include <vector>
 
-#include "applier/journaled_run.h"
-#include "applier/undo_run.h"
+#include "applier/game.h"
 #include "filekit/memory_file_system.h"
 #include "filekit/native_path.h"
-#include "gamedata/journal_folder.h"
-#include "gamedata/run_journal.h"
 #include "undo_folder_input.h"
+#include "undorecord/undo_record.h"
+#include "undorecord/undo_record_format.h"
+#include "undorecord/undo_record_reader.h"
+#include "undorecord/undo_record_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using gamedata::Journal;
+using undorecord::UndoRecord;
 using namespace fuzz::undo_folder;
 
 constexpr std::int64_t kMadeUpTime = 1'262'304'000;  // 2010-01-01
@@ -59,7 +62,7 @@ Bytes Concat(std::vector<Bytes> parts) {
 
 // The undo records of three runs on the target's game: 1 moves player 1 to
 // club 1 and player 3 to club 0, 2 moves them back, 3 undoes 2.
-std::vector<Journal> RealRuns() {
+std::vector<UndoRecord> RealRuns() {
   filekit::MemoryFileSystem files;
   files.AddFolder(kGame);
   files.AddFolder(gamedata::JoinPath(kGame, gamedata::kDataFolder));
@@ -69,53 +72,54 @@ std::vector<Journal> RealRuns() {
   files.AddFile(gamedata::JoinPath(kGame, "Swap back.rsp"), Concat({Entry(3, 0, 2), Entry(1, 1, 0)}));
   const auto ignore = [](const gamedata::Message&) {};
   for (const std::string name : {"Swap.rsp", "Swap back.rsp"}) {
-    const auto run = applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, name), kGame, ignore,
-                                                     {.files = files, .onEntry = {}});
+    const auto run = applier::Game(files, kGame).Apply(gamedata::JoinPath(kGame, name), ignore, {});
     if (run.outcome != applier::PatchOutcome::Completed) Fail(name + " was not carried out");
   }
-  if (applier::UndoNewestRun(kGame, ignore, files) != applier::UndoOutcome::Undone) Fail("the undo was refused");
-  std::vector<Journal> runs;
+  if (applier::Game(files, kGame).Undo(ignore).outcome != undorecord::UndoOutcome::Undone) {
+    Fail("the undo was refused");
+  }
+  std::vector<UndoRecord> runs;
   for (std::uint32_t sequence = 1; sequence <= 3; ++sequence) {
-    const std::string path = gamedata::JournalPath(kGame, sequence);
-    auto journal = gamedata::ReadJournal(files, path);
-    if (!journal) Fail(journal.error().Describe());
-    if (journal->state != gamedata::JournalState::Completed || journal->records.empty()) Fail(path + " is no run");
-    journal->run.time = kMadeUpTime + 600 * sequence;
-    journal->endTime = journal->run.time + 1;
-    runs.push_back(std::move(*journal));
+    const std::string path = undorecord::UndoRecordPath(kGame, sequence);
+    auto record = undorecord::ReadUndoRecord(files, path);
+    if (!record) Fail(record.error().Describe());
+    if (record->state != undorecord::RecordState::Completed || record->records.empty()) Fail(path + " is no run");
+    record->run.time = kMadeUpTime + 600 * sequence;
+    record->endTime = record->run.time + 1;
+    runs.push_back(std::move(*record));
   }
   return runs;
 }
 
 // A run's record as it lies on disk once the run began: its first block and
 // the zeros that keep room for the completed block.
-Bytes Begun(Journal journal) {
-  Bytes bytes = gamedata::EncodeBeginBlock(journal);
-  bytes.resize(bytes.size() + static_cast<std::size_t>(gamedata::CompletedBlockSize(journal)));
+Bytes Begun(UndoRecord record) {
+  Bytes bytes = undorecord::StartRecord(record);
+  bytes.resize(bytes.size() + undorecord::format::kCompletedBlockSize);
   return bytes;
 }
 
-Bytes Completed(Journal journal) {
-  const Bytes begin = gamedata::EncodeBeginBlock(journal);
-  return Concat({begin, gamedata::EncodeCompletedBlock(journal)});
+Bytes Completed(UndoRecord record) {
+  const Bytes begin = undorecord::StartRecord(record);
+  return Concat({begin, undorecord::MarkCompleted(record)});
 }
 
 // A run put back after it was interrupted: the rolled-back block lies where
 // the completed one was to go, in the room kept for it.
-Bytes RolledBack(Journal journal) {
-  Bytes bytes = gamedata::EncodeBeginBlock(journal);
-  const std::size_t room = bytes.size() + static_cast<std::size_t>(gamedata::CompletedBlockSize(journal));
-  const Bytes back = gamedata::EncodeRolledBackBlock(journal);
+Bytes RolledBack(UndoRecord record) {
+  Bytes bytes = undorecord::StartRecord(record);
+  const std::size_t room = bytes.size() + undorecord::format::kCompletedBlockSize;
+  const Bytes back = undorecord::MarkRolledBack(record);
   bytes.insert(bytes.end(), back.begin(), back.end());
   bytes.resize(room);
   return bytes;
 }
 
 // What a crash halfway through writing the completed block leaves.
-Bytes TornCompletion(const Journal& journal) {
-  Bytes bytes = Begun(journal);
-  const Bytes whole = Completed(journal);
-  const std::size_t begin = bytes.size() - static_cast<std::size_t>(gamedata::CompletedBlockSize(journal));
+Bytes TornCompletion(const UndoRecord& record) {
+  Bytes bytes = Begun(record);
+  const Bytes whole = Completed(record);
+  const std::size_t begin = bytes.size() - undorecord::format::kCompletedBlockSize;
   std::copy(whole.begin() + static_cast<std::ptrdiff_t>(begin),
             whole.begin() + static_cast<std::ptrdiff_t>(begin + (whole.size() - begin) / 2),
             bytes.begin() + static_cast<std::ptrdiff_t>(begin));
@@ -131,8 +135,8 @@ UndoFile AsIs(UndoFile file) {
 }
 
 std::map<std::string, Bytes> Seeds() {
-  const std::vector<Journal> runs = RealRuns();
-  const Journal &swap = runs[0], &back = runs[1], &undo = runs[2];
+  const std::vector<UndoRecord> runs = RealRuns();
+  const UndoRecord &swap = runs[0], &back = runs[1], &undo = runs[2];
   Bytes damaged = Completed(back);
   damaged[damaged.size() / 3] ^= 0x20;
   Bytes cutShort = Begun(undo);

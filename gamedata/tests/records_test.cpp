@@ -5,6 +5,7 @@
 #include <random>
 
 #include "filekit/disk_file_system.h"
+#include "gamedata/game_files.h"
 #include "testsupport/test_support.h"
 
 namespace {
@@ -96,12 +97,12 @@ Bytes Counting(std::size_t size) {
 
 TEST(RecordFiles, RecordsAreReadAtTheirPositions) {
   // Record 2 of each file: staff at byte 314, club at 1162, name entry at 120.
-  MemoryFile staff("staff.dat", Counting(157 * 4));
+  MemoryFile staff(std::string(kStaffFile), Counting(157 * 4));
   auto s = ReadStaffRecord(staff, 2);
   ASSERT_TRUE(s.ok());
   EXPECT_EQ(EncodeStaffRecord(*s)[0], 314 % 251);
 
-  MemoryFile clubs("club.dat", Counting(581 * 4));
+  MemoryFile clubs(std::string(kClubFile), Counting(581 * 4));
   auto c = ReadClubRecord(clubs, 2);
   ASSERT_TRUE(c.ok());
   EXPECT_EQ(c->Bytes0[0], 1162 % 251);
@@ -137,16 +138,16 @@ TEST(RecordFiles, NameEntryEndsAtTheFirstNulAmongFiftyBytes) {
 
 TEST(RecordFiles, RecordsOutsideTheFileAreErrorsNotPartialData) {
   // A 600-byte club.dat holds one whole record; its last 19 bytes are no record.
-  MemoryFile clubs("club.dat", Counting(600));
+  MemoryFile clubs(std::string(kClubFile), Counting(600));
   EXPECT_EQ(ClubRecordCount(600), 1);
   EXPECT_TRUE(ReadClubRecord(clubs, 0).ok());
   const auto clubOne = ReadClubRecord(clubs, 1);
   ASSERT_FALSE(clubOne.ok());
-  EXPECT_NE(clubOne.error().Describe().find("club.dat"), std::string::npos);
+  EXPECT_NE(clubOne.error().Describe().find(kClubFile), std::string::npos);
   EXPECT_NE(clubOne.error().problem.find("outside"), std::string::npos);
   EXPECT_FALSE(ReadClubRecord(clubs, -1).ok());
 
-  MemoryFile staff("staff.dat", Counting(157 * 2 + 100));
+  MemoryFile staff(std::string(kStaffFile), Counting(157 * 2 + 100));
   EXPECT_TRUE(ReadStaffRecord(staff, 1).ok());
   EXPECT_FALSE(ReadStaffRecord(staff, 2).ok());
   EXPECT_FALSE(ReadStaffRecord(staff, -1).ok());
@@ -184,7 +185,7 @@ TEST(RecordFiles, ARunOfRecordsReadInBlocksGivesEachRecordWholeAndInOrder) {
 
 TEST(RecordFiles, WritingClubThreeLeavesItsTailAndTheNextRecordAlone) {
   const Bytes before = Counting(581 * 5);
-  MemoryFile clubs("club.dat", before);
+  MemoryFile clubs(std::string(kClubFile), before);
   auto club = ReadClubRecord(clubs, 3);
   ASSERT_TRUE(club.ok());
   club->SquadSlots[0] = -1;
@@ -208,7 +209,7 @@ TEST(RecordFiles, WritingClubThreeLeavesItsTailAndTheNextRecordAlone) {
 
 TEST(RecordFiles, StaffRecordRoundTripsThroughADiskFile) {
   TempFolder folder;
-  const std::string path = folder.File("staff.dat");
+  const std::string path = folder.File(kStaffFile);
   testsupport::WriteBytes(path, Counting(157 * 3));
   auto file = DiskFileSystem().Open(path, OpenMode::ReadWrite);
   ASSERT_TRUE(file.ok());

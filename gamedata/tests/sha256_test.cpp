@@ -65,6 +65,23 @@ std::string InPieces(Sha256 hash, std::span<const Byte> bytes) {
   return gamedata::HexDigest(hash.Finish());
 }
 
+Bytes BytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+TEST(Sha256, GivesTheStandardDigests) {
+  EXPECT_EQ(gamedata::HexDigest(gamedata::Sha256Of({})),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(gamedata::HexDigest(gamedata::Sha256Of(BytesOf("abc"))),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(
+      gamedata::HexDigest(gamedata::Sha256Of(BytesOf("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"))),
+      "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  gamedata::Sha256 pieces;  // a million bytes, in uneven pieces
+  const Bytes chunk(999, 'a');
+  for (int i = 0; i < 1001; ++i) pieces.Add(chunk);
+  pieces.Add(Bytes(1, 'a'));
+  EXPECT_EQ(gamedata::HexDigest(pieces.Finish()), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
 TEST(Sha256, PortableCodeGivesTheDigestHoweverTheBytesArrive) {
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.length);

@@ -1,6 +1,7 @@
 #include "rosterpatch/loaded_game.h"
 
-#include "applier/recovery.h"
+#include "applier/game.h"
+#include "filekit/disk_file_system.h"
 #include "maker/load_game.h"
 #include "rosterpatch/entry_lines.h"
 
@@ -9,7 +10,7 @@ namespace rosterpatch {
 std::string GameFolder(const Arguments& arguments) { return arguments.game.value_or("."); }
 
 bool RecoverGame(const std::string& gameFolder, std::ostream& err) {
-  const applier::Recovery recovery = applier::RecoverInterruptedRun(gameFolder);
+  const undorecord::Recovery recovery = applier::Game(filekit::DiskFileSystem(), gameFolder).Recover();
   if (recovery.message) err << ErrorText(*recovery.message) << std::flush;
   return recovery.Clear();
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "applier/journaled_run.h"
-#include "filekit/overlay_file_system.h"
+#include "applier/game.h"
+#include "filekit/disk_file_system.h"
 #include "rosterpatch/command.h"
 #include "rosterpatch/commands.h"
 #include "rosterpatch/entry_lines.h"
@@ -62,8 +62,6 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 
 // check (dryRun) and apply: the same run, on in-memory copies or on the files.
 int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::ostream& err) {
-  filekit::OverlayFileSystem overlay(filekit::DiskFileSystem());
-  filekit::FileSystem& files = dryRun ? overlay : filekit::DiskFileSystem();
   int carriedOut = 0;
   int passedOver = 0;
   const auto onEntry = [&](const applier::EntryReport& report) {
@@ -78,12 +76,12 @@ int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::os
   const std::string game = arguments.game.value_or(".");
   // apply puts back an interrupted run itself, holding the game's lock.
   if (dryRun && !RecoverGame(game, err)) return kNothingDone;
-  const applier::PatchRunOptions options{.files = files, .onEntry = onEntry};
+  applier::Game target(filekit::DiskFileSystem(), game);
   const auto [outcome, runMessage, fileError] =
-      dryRun ? applier::CarryOutPatchFile(arguments.file, game, options)
-             : applier::CarryOutJournaledPatch(
-                   arguments.file, game,
-                   [&](const gamedata::Message& notice) { err << ErrorText(notice) << std::flush; }, options);
+      dryRun ? target.Check(arguments.file, onEntry)
+             : target.Apply(
+                   arguments.file, [&](const gamedata::Message& notice) { err << ErrorText(notice) << std::flush; },
+                   onEntry);
   // A message of no entry: the run could not start, or a file stopped it.
   if (runMessage) err << ErrorText(*runMessage);
 

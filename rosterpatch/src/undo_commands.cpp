@@ -3,44 +3,45 @@
 
 #include <CLI/CLI.hpp>
 
-#include "applier/journal_messages.h"
-#include "applier/recovery.h"
-#include "applier/run_history.h"
-#include "applier/undo_run.h"
+#include "applier/game.h"
+#include "filekit/disk_file_system.h"
 #include "rosterpatch/command.h"
 #include "rosterpatch/commands.h"
 #include "rosterpatch/entry_lines.h"
 #include "rosterpatch/loaded_game.h"
 #include "rosterpatch/table.h"
+#include "undorecord/undo_record_messages.h"
 
 namespace rosterpatch {
 namespace {
 
 int Undo(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto outcome = applier::UndoNewestRun(GameFolder(arguments), [&](const gamedata::Message& message) {
-    // What it did goes to standard output; refusals and faults to standard error.
-    if (message.title == "Patch Run Undone") {
-      out << message.text << "\n";
-    } else {
-      err << ErrorText(message) << std::flush;
-    }
-  });
+  const auto [outcome, message] =
+      applier::Game(filekit::DiskFileSystem(), GameFolder(arguments)).Undo([&](const gamedata::Message& notice) {
+        err << ErrorText(notice) << std::flush;
+      });
+  // What it did goes to standard output; refusals and faults to standard error.
+  if (message && outcome == undorecord::UndoOutcome::Undone) {
+    out << message->text << "\n";
+  } else if (message) {
+    err << ErrorText(*message) << std::flush;
+  }
   switch (outcome) {
-    case applier::UndoOutcome::Undone:
-    case applier::UndoOutcome::InterruptedRunPutBack: return kAllCarriedOut;
-    case applier::UndoOutcome::NothingToUndo:
-    case applier::UndoOutcome::Refused: return kNothingDone;
-    case applier::UndoOutcome::StoppedByFile: return kStoppedByFile;
+    case undorecord::UndoOutcome::Undone:
+    case undorecord::UndoOutcome::InterruptedRunPutBack: return kAllCarriedOut;
+    case undorecord::UndoOutcome::NothingToUndo:
+    case undorecord::UndoOutcome::Refused: return kNothingDone;
+    case undorecord::UndoOutcome::StoppedByFile: return kStoppedByFile;
   }
   return kStoppedByFile;
 }
 
-std::string State(const applier::RunHistoryEntry& entry) {
-  if (!entry.journal) return "damaged: " + entry.damage;
-  const gamedata::Journal& journal = *entry.journal;
-  if (journal.state == gamedata::JournalState::RolledBack) return "interrupted, rolled back";
-  if (journal.state == gamedata::JournalState::Begun) return "interrupted";
-  if (journal.run.kind == gamedata::JournalKind::Undo) return "undo of run " + std::to_string(journal.run.undoes);
+std::string State(const undorecord::RunHistoryEntry& entry) {
+  if (!entry.record) return "damaged: " + entry.damage.problem;
+  const undorecord::UndoRecord& record = *entry.record;
+  if (record.state == undorecord::RecordState::RolledBack) return "interrupted, rolled back";
+  if (record.state == undorecord::RecordState::Begun) return "interrupted";
+  if (record.run.kind == undorecord::RunKind::Undo) return "undo of run " + std::to_string(record.run.undoes);
   if (entry.undoneBy != 0) return "undone by run " + std::to_string(entry.undoneBy);
   return "applied";
 }
@@ -48,24 +49,24 @@ std::string State(const applier::RunHistoryEntry& entry) {
 int History(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   const std::string folder = GameFolder(arguments);
   if (!RecoverGame(folder, err)) return kNothingDone;
-  auto history = applier::ReadRunHistory(filekit::DiskFileSystem(), folder);
+  auto history = applier::Game(filekit::DiskFileSystem(), folder).History();
   if (!history) {
     err << ErrorText({history.error().Describe(), "History not shown", gamedata::MessageIcon::Exclamation});
     return kNothingDone;
   }
   std::vector<std::vector<std::string>> rows;
-  for (const applier::RunHistoryEntry& entry : *history) {
-    if (!entry.journal) {
+  for (const undorecord::RunHistoryEntry& entry : *history) {
+    if (!entry.record) {
       rows.push_back({std::to_string(entry.file.sequence), "", "", "", "", State(entry)});
       continue;
     }
-    const gamedata::Journal& journal = *entry.journal;
+    const undorecord::UndoRecord& record = *entry.record;
     const bool completedRun =
-        journal.run.kind == gamedata::JournalKind::Apply && journal.state == gamedata::JournalState::Completed;
+        record.run.kind == undorecord::RunKind::Apply && record.state == undorecord::RecordState::Completed;
     rows.push_back(
-        {std::to_string(journal.run.sequence), applier::UtcTime(journal.run.time), journal.run.patchName,
-         gamedata::HexDigest(journal.run.patchSha).substr(0, 12),
-         completedRun ? std::to_string(journal.carriedOut) + " of " + std::to_string(journal.run.patchEntries) : "",
+        {std::to_string(record.run.sequence), undorecord::UtcTime(record.run.time), record.run.patchName,
+         gamedata::HexDigest(record.run.patchSha).substr(0, 12),
+         completedRun ? std::to_string(record.carriedOut) + " of " + std::to_string(record.run.patchEntries) : "",
          State(entry)});
   }
   PrintTable(out,
@@ -80,8 +81,8 @@ int History(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 }
 
 int Recover(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const applier::Recovery recovery = applier::RecoverInterruptedRun(GameFolder(arguments));
-  if (recovery.kind == applier::Recovery::Kind::Nothing) {
+  const undorecord::Recovery recovery = applier::Game(filekit::DiskFileSystem(), GameFolder(arguments)).Recover();
+  if (recovery.kind == undorecord::Recovery::Kind::Nothing) {
     out << "No interrupted patch run: nothing to put back.\n";
     return kAllCarriedOut;
   }

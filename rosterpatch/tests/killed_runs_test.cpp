@@ -25,11 +25,12 @@
 
 #include "demogame/demo_game.h"
 #include "filekit/native_path.h"
-#include "gamedata/journal_folder.h"
 #include "gamedata/patch_format.h"
 #include "gamedata/staff_record.h"
 #include "program_runner.h"
 #include "testsupport/test_support.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_reader.h"
 
 extern char** environ;
 
@@ -129,14 +130,15 @@ RecordLeft RecordLeftBy(const std::string& game, std::uint32_t run) {
   auto& disk = filekit::DiskFileSystem();
   // A record is renamed to .rsj only once it is whole and on disk; a pending one
   // counts once it reads whole.
-  const std::string whole = gamedata::JournalPath(game, run);
+  const std::string whole = undorecord::UndoRecordPath(game, run);
   if (std::filesystem::exists(filekit::NativePath(whole))) {
-    auto journal = gamedata::ReadJournal(disk, whole);
-    EXPECT_TRUE(journal) << whole << ": " << journal.error().Describe();
-    if (!journal) return RecordLeft::None;
-    return journal->state == gamedata::JournalState::Completed ? RecordLeft::Completed : RecordLeft::Begun;
+    auto record = undorecord::ReadUndoRecord(disk, whole);
+    EXPECT_TRUE(record) << whole << ": " << record.error().Describe();
+    if (!record) return RecordLeft::None;
+    return record->state == undorecord::RecordState::Completed ? RecordLeft::Completed : RecordLeft::Begun;
   }
-  return gamedata::ReadJournal(disk, gamedata::PendingJournalPath(game, run)) ? RecordLeft::Begun : RecordLeft::None;
+  return undorecord::ReadUndoRecord(disk, undorecord::PendingUndoRecordPath(game, run)) ? RecordLeft::Begun
+                                                                                        : RecordLeft::None;
 }
 
 // A row of `history --tsv`.
@@ -194,7 +196,7 @@ TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunAndHistoryAndUndoSayWhich) {
   TempFolder work;
   const std::string original = work.File("original");
   ASSERT_TRUE(demogame::WriteDemoGame(original, {}).ok());
-  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(original)));
+  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(undorecord::UndoFolderPath(original)));
   // Players 1197 to 1199 are the earlier run's; the long run leaves them alone.
   const std::string longPatch = work.File("Long.rsp"), earlierPatch = work.File("Earlier.rsp");
   std::vector<Move> longMoves;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "appliertest/patch_fixture.h"
-#include "gamedata/journal_folder.h"
 #include "program_runner.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_reader.h"
+#include "undorecord/undo_record_writer.h"
 
 namespace rosterpatchtest {
 namespace {
@@ -69,16 +71,16 @@ TEST_F(UndoCommands, RecoverPutsBackAnInterruptedRunOnlyOnce) {
   EXPECT_EQ(Run("apply First.rsp").exitCode, 0);
   const GameState applied = StateOf(folder_.Path());
   // The first block of the next run's record only, as a kill leaves it.
-  auto journal = *gamedata::ReadJournal(filekit::DiskFileSystem(), gamedata::JournalPath(folder_.Path(), 1));
-  journal.run.sequence = 2;
-  journal.run.patchName = "Second.rsp";
+  auto next = *undorecord::ReadUndoRecord(filekit::DiskFileSystem(), undorecord::UndoRecordPath(folder_.Path(), 1));
+  next.run.sequence = 2;
+  next.run.patchName = "Second.rsp";
   // It found what run 1 left and was to write zeros over club 1.
-  for (auto& record : journal.records) {
+  for (auto& record : next.records) {
     record.before = record.after;
     record.planned = record.after;
-    if (record.file == gamedata::GameFile::Club && record.index == 1) std::fill_n(record.planned.begin(), 459, 0);
+    if (record.file == undorecord::GameFile::Club && record.index == 1) std::fill_n(record.planned.begin(), 459, 0);
   }
-  testsupport::WriteBytes(gamedata::JournalPath(folder_.Path(), 2), gamedata::EncodeBeginBlock(journal));
+  testsupport::WriteBytes(undorecord::UndoRecordPath(folder_.Path(), 2), undorecord::StartRecord(next));
   Bytes torn = applied.club;
   std::fill(torn.begin() + 581, torn.begin() + 581 + 459, gamedata::Byte{0});
   testsupport::WriteBytes(gamedata::DataFilePath(folder_.Path(), gamedata::kClubFile), torn);
@@ -94,9 +96,9 @@ TEST_F(UndoCommands, RecoverPutsBackAnInterruptedRunOnlyOnce) {
 
 TEST_F(UndoCommands, ADamagedRecordStopsEveryCommandThatReadsTheGame) {
   EXPECT_EQ(Run("apply First.rsp").exitCode, 0);
-  Bytes record = testsupport::ReadBytes(gamedata::JournalPath(folder_.Path(), 1));
+  Bytes record = testsupport::ReadBytes(undorecord::UndoRecordPath(folder_.Path(), 1));
   record[20] ^= 0xFF;
-  testsupport::WriteBytes(gamedata::JournalPath(folder_.Path(), 1), record);
+  testsupport::WriteBytes(undorecord::UndoRecordPath(folder_.Path(), 1), record);
   const GameState state = StateOf(folder_.Path());
   for (const std::string command : {"recover", "undo", "apply Second.rsp", "check Second.rsp", "clubs", "history"}) {
     const ProgramRun run = Run(command);
@@ -108,8 +110,8 @@ TEST_F(UndoCommands, ADamagedRecordStopsEveryCommandThatReadsTheGame) {
 }
 
 TEST_F(UndoCommands, ASecondProgramIsRefusedWhileARunHoldsTheGame) {
-  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(gamedata::UndoFolderPath(folder_.Path())));
-  auto held = filekit::DiskFileSystem().LockFile(gamedata::LockFilePath(folder_.Path()));
+  ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(undorecord::UndoFolderPath(folder_.Path())));
+  auto held = filekit::DiskFileSystem().LockFile(undorecord::LockFilePath(folder_.Path()));
   ASSERT_TRUE(held);
   const GameState state = StateOf(folder_.Path());
   for (const std::string command : {"apply First.rsp", "undo"}) {

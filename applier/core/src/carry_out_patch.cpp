@@ -1,4 +1,4 @@
-#include "applier/carry_out_patch.h"
+#include "carry_out_patch.h"
 
 #include <memory>
 #include <optional>
@@ -214,14 +214,6 @@ class PatchRun {
   std::int64_t carriedOut_ = 0;
   std::string undoError_;
 };
-
-}  // namespace
-
-PatchRunResult CarryOutPatch(const std::string& folder, const std::string& patchName, const PatchRunOptions& options) {
-  return CarryOutPatchFile(gamedata::JoinPath(folder, patchName), folder, options);
-}
-
-namespace {
 
 PatchRunResult CarryOut(const std::string& patchPath, Result<FileHandle> patch, const std::string& gameFolder,
                         const PatchRunOptions& options) {

@@ -4,7 +4,7 @@
 
 namespace applier {
 
-bool HoldsGame(const std::string& folder, filekit::FileSystem& files) {
+bool HoldsGame(filekit::FileSystem& files, const std::string& folder) {
   return files.IsFolder(gamedata::JoinPath(folder, gamedata::kDataFolder));
 }
 
@@ -13,13 +13,13 @@ gamedata::Message NoGameMessage(const std::string& folder) {
           gamedata::MessageIcon::Exclamation};
 }
 
-std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
-                                            const gamedata::ShowMessage& showMessage, filekit::FileSystem& files) {
+std::optional<std::string> AskForGameFolder(filekit::FileSystem& files, const std::string& askFirstFrom,
+                                            const GameFolderChooser& choose, const gamedata::ShowMessage& showMessage) {
   std::string folder = askFirstFrom;
   for (;;) {
     folder = choose(folder);
     if (folder.empty()) return std::nullopt;
-    if (HoldsGame(folder, files)) return folder;
+    if (HoldsGame(files, folder)) return folder;
     showMessage(NoGameMessage(folder));
   }
 }

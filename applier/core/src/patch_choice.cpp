@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "applier/journaled_run.h"
+#include "applier/game.h"
+#include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
 
 namespace applier {
@@ -20,10 +21,11 @@ void PatchChoice::Select(std::string patchName) {
 
 bool PatchChoice::Apply(const gamedata::ShowMessage& showMessage) const {
   if (!canApply_) return false;
-  const PatchRunResult run = CarryOutJournaledPatch(gamedata::JoinPath(folder_, chosen_), folder_, showMessage,
-                                                    {.onEntry = [&](const EntryReport& report) {
-                                                      if (report.message) showMessage(*report.message);
-                                                    }});
+  const PatchRunResult run =
+      Game(filekit::DiskFileSystem(), folder_)
+          .Apply(gamedata::JoinPath(folder_, chosen_), showMessage, [&](const EntryReport& report) {
+            if (report.message) showMessage(*report.message);
+          });
   if (run.message) showMessage(*run.message);
   return run.outcome == PatchOutcome::VersionRejected;
 }

@@ -206,8 +206,8 @@ class CarryOutPatchCases : public ::testing::TestWithParam<Case> {};
 TEST_P(CarryOutPatchCases, ChangesExactlyWhatTheEntriesSay) {
   const Case& c = GetParam();
   const std::string game = "/games/league";
-  const std::string clubPath = gamedata::DataFilePath(game, "club.dat");
-  const std::string staffPath = gamedata::DataFilePath(game, "staff.dat");
+  const std::string clubPath = gamedata::DataFilePath(game, gamedata::kClubFile);
+  const std::string staffPath = gamedata::DataFilePath(game, gamedata::kStaffFile);
   filekit::MemoryFileSystem files;
   auto gameFiles = MakeGame(c.squads);
   if (c.tweak) c.tweak(gameFiles);
@@ -264,7 +264,7 @@ TEST(CarryOutPatch, MovedEntriesReportTheirSlots) {
   TempFolder folder;
   testsupport::WriteGame(folder.Path(), MakeGame({{0, 1, 2}, {3, -1, 4}}));
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(2, 0, 1), Entry(7, -3, 0)}));
-  const RunResult run = Apply(folder.Path(), "Patch.rsp");
+  const RunResult run = Apply(folder.Path(), "Patch.rsp", filekit::DiskFileSystem());
   ASSERT_EQ(run.reports.size(), 2u);
   EXPECT_EQ(run.reports[0].number, 1);
   EXPECT_EQ(run.reports[0].oldSlot, 2);
@@ -280,10 +280,10 @@ TEST(CarryOutPatch, ApplyingTheSamePatchTwice) {
   TempFolder folder;
   testsupport::WriteGame(folder.Path(), MakeGame({kA, kB}));
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1), Entry(7, -3, 0)}));
-  ASSERT_EQ(Apply(folder.Path(), "Patch.rsp").messages.size(), 0u);
+  ASSERT_EQ(Apply(folder.Path(), "Patch.rsp", filekit::DiskFileSystem()).messages.size(), 0u);
   const auto afterFirst = testsupport::SnapshotFolder(folder.Path());
 
-  const RunResult second = Apply(folder.Path(), "Patch.rsp");
+  const RunResult second = Apply(folder.Path(), "Patch.rsp", filekit::DiskFileSystem());
   EXPECT_EQ(second.outcome, PatchOutcome::Completed);
   EXPECT_EQ(second.messages, std::vector<gamedata::Message>{applier::NotInSquadMessage(1)});
   ASSERT_EQ(second.reports.size(), 2u);

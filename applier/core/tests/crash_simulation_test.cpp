@@ -1,4 +1,4 @@
-// Every point at which a power cut can stop a journaled run (or an undo, or
+// Every point at which a power cut can stop a recorded run (or an undo, or
 // the recovery after either), with what a disk may keep of the writes not yet
 // flushed and the names not yet synced: once the next start has recovered, the
 // game's files are byte for byte those before the run or those after it, and
@@ -7,14 +7,11 @@
 #include <cctype>
 #include <gtest/gtest.h>
 
-#include "applier/journaled_run.h"
-#include "applier/recovery.h"
-#include "applier/run_history.h"
-#include "applier/undo_run.h"
+#include "applier/game.h"
 #include "appliertest/patch_fixture.h"
-#include "gamedata/journal_folder.h"
 #include "testsupport/crash_recorder.h"
 #include "testsupport/faulty_file_system.h"
+#include "undorecord/undo_folder.h"
 
 namespace appliertest {
 namespace {
@@ -28,7 +25,7 @@ constexpr int kSamples = 12;
 std::vector<std::string> FoldersOf(filekit::MemoryFileSystem& files) {
   std::vector<std::string> folders;
   for (const std::string& folder :
-       std::vector<std::string>{kGame, gamedata::JoinPath(kGame, "data"), gamedata::UndoFolderPath(kGame)}) {
+       std::vector<std::string>{kGame, gamedata::JoinPath(kGame, "data"), undorecord::UndoFolderPath(kGame)}) {
     if (files.IsFolder(folder)) folders.push_back(folder);
   }
   return folders;
@@ -52,13 +49,11 @@ std::vector<PatchEntry> Moves(int count) {
 }
 
 applier::PatchRunResult Apply(filekit::FileSystem& files, const std::string& patch = "Patch.rsp") {
-  return applier::CarryOutJournaledPatch(gamedata::JoinPath(kGame, patch), kGame, [](auto&&...) {},
-                                         {.files = files, .onEntry = {}});
+  return applier::Game(files, kGame).Apply(gamedata::JoinPath(kGame, patch), [](auto&&...) {}, {});
 }
 
-applier::UndoOutcome Undo(filekit::FileSystem& files) {
-  return applier::UndoNewestRun(
-      kGame, [](auto&&...) {}, files);
+undorecord::UndoOutcome Undo(filekit::FileSystem& files) {
+  return applier::Game(files, kGame).Undo([](auto&&...) {}).outcome;
 }
 
 // What the game went through before the recorded step.
@@ -75,6 +70,9 @@ struct CrashCase {
   int failWrite = 0;  // the nth write of the step fails, 0 for none
   int failFlush = 0;  // the nth flush (of a file or a folder) of the step fails, 0 for none
 };
+
+// A case by its name, in test names and failures, not as a dump of its bytes.
+void PrintTo(const CrashCase& crash, std::ostream* out) { *out << crash.name; }
 
 std::vector<CrashCase> Cases() {
   return {
@@ -98,11 +96,11 @@ std::vector<CrashCase> Cases() {
 }
 
 // The record of the recorded step, as the undo folder holds it now.
-std::optional<gamedata::Journal> StepRecord(filekit::FileSystem& files, std::uint32_t sequence) {
-  auto history = applier::ReadRunHistory(files, kGame);
+std::optional<undorecord::UndoRecord> StepRecord(filekit::FileSystem& files, std::uint32_t sequence) {
+  auto history = applier::Game(files, kGame).History();
   if (!history) return std::nullopt;
-  for (const applier::RunHistoryEntry& entry : *history) {
-    if (entry.journal && entry.journal->run.sequence == sequence) return entry.journal;
+  for (const undorecord::RunHistoryEntry& entry : *history) {
+    if (entry.record && entry.record->run.sequence == sequence) return entry.record;
   }
   return std::nullopt;
 }
@@ -114,7 +112,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRunAndTheRecordsSa
   filekit::MemoryFileSystem files = SmallGame(crash.entries);
   const GameState untouched = StateOf(files, kGame);
   if (crash.before == Before::UndoFolder) {
-    ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
+    ASSERT_TRUE(files.CreateFolder(undorecord::UndoFolderPath(kGame)));
   } else if (crash.before != Before::Nothing) {
     const auto earlierRun = Apply(files, crash.before == Before::EarlierRun ? "Earlier.rsp" : "Patch.rsp");
     ASSERT_EQ(earlierRun.outcome, applier::PatchOutcome::Completed);
@@ -131,7 +129,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRunAndTheRecordsSa
     for (const std::string& folder : folders) copy.AddFolder(folder);
     for (const auto& [path, bytes] : start) copy.AddFile(path, bytes);
     if (crash.step == Step::Undo) {
-      EXPECT_EQ(Undo(copy), applier::UndoOutcome::Undone);
+      EXPECT_EQ(Undo(copy), undorecord::UndoOutcome::Undone);
     } else {
       EXPECT_NE(Apply(copy).outcome, applier::PatchOutcome::StoppedByFile);
     }
@@ -144,7 +142,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRunAndTheRecordsSa
   if (crash.failFlush) faulty.FailFlush(crash.failFlush);
   const bool failed = crash.failWrite || crash.failFlush;
   if (crash.step == Step::Undo) {
-    EXPECT_EQ(Undo(faulty), failed ? applier::UndoOutcome::StoppedByFile : applier::UndoOutcome::Undone);
+    EXPECT_EQ(Undo(faulty), failed ? undorecord::UndoOutcome::StoppedByFile : undorecord::UndoOutcome::Undone);
   } else {
     const applier::PatchOutcome outcome = Apply(faulty).outcome;
     EXPECT_EQ(outcome == applier::PatchOutcome::StoppedByFile || outcome == applier::PatchOutcome::NotStarted, failed);
@@ -154,7 +152,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRunAndTheRecordsSa
     // Rolled back at once: the game as before, and a record that never says applied.
     EXPECT_EQ(after, earlier);
     const auto record = StepRecord(files, sequence);
-    EXPECT_TRUE(!record || record->state == gamedata::JournalState::RolledBack);
+    EXPECT_TRUE(!record || record->state == undorecord::RecordState::RolledBack);
   } else {
     ASSERT_NE(earlier, after) << "the step changes the game";
   }
@@ -171,7 +169,7 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRunAndTheRecordsSa
         // Takes back the interrupted run alone, or the run before when the
         // interrupted one left no record at all.
         const GameState killed = StateOf(crashed.files, kGame);
-        EXPECT_NE(Undo(crashed.files), applier::UndoOutcome::Refused) << where;
+        EXPECT_NE(Undo(crashed.files), undorecord::UndoOutcome::Refused) << where;
         const GameState undone = StateOf(crashed.files, kGame);
         if (begun) {
           EXPECT_EQ(undone, earlier) << where;
@@ -182,13 +180,14 @@ TEST_P(CrashSimulation, EveryCutLeavesTheFilesBeforeOrAfterTheRunAndTheRecordsSa
         ++checked;
         continue;
       }
-      const applier::Recovery recovery = applier::RecoverInterruptedRun(kGame, crashed.files);
+      const undorecord::Recovery recovery = applier::Game(crashed.files, kGame).Recover();
       EXPECT_TRUE(recovery.Clear()) << where << ": " << (recovery.message ? recovery.message->text : "");
       const GameState recovered = StateOf(crashed.files, kGame);
       EXPECT_TRUE(recovered == earlier || recovered == whole) << where;
-      EXPECT_EQ(gamedata::FindUnfinishedRun(crashed.files, kGame).kind, gamedata::UnfinishedRun::Kind::None) << where;
+      EXPECT_EQ(undorecord::FindUnfinishedRun(crashed.files, kGame).kind, undorecord::UnfinishedRun::Kind::None)
+          << where;
       const auto now = StepRecord(crashed.files, sequence);
-      const bool completed = now && now->state == gamedata::JournalState::Completed;
+      const bool completed = now && now->state == undorecord::RecordState::Completed;
       EXPECT_EQ(completed, recovered == whole) << where;
       ++checked;
     }
@@ -217,19 +216,19 @@ TEST(CrashSimulation, ARecoveryCutShortIsRecoveredAgain) {
   int recoveriesCut = 0;
   for (std::size_t cut = 0; cut <= changes.size(); ++cut) {
     for (testsupport::CrashOutcome& crashed : testsupport::CrashesAt(start, folders, changes, cut, kSeed, 3)) {
-      if (gamedata::FindUnfinishedRun(crashed.files, kGame).kind != gamedata::UnfinishedRun::Kind::Interrupted)
+      if (undorecord::FindUnfinishedRun(crashed.files, kGame).kind != undorecord::UnfinishedRun::Kind::Interrupted)
         continue;
       const auto interrupted = crashed.files.Snapshot();
       const auto interruptedFolders = FoldersOf(crashed.files);
       RecordingFileSystem recovering(crashed.files);
-      ASSERT_TRUE(applier::RecoverInterruptedRun(kGame, recovering).Clear());
+      ASSERT_TRUE(applier::Game(recovering, kGame).Recover().Clear());
       const auto& steps = recovering.Changes();
       for (std::size_t second = 0; second <= steps.size(); ++second) {
         for (testsupport::CrashOutcome& again :
              testsupport::CrashesAt(interrupted, interruptedFolders, steps, second, kSeed, 3)) {
           const std::string where = "cut " + std::to_string(cut) + ", then " + std::to_string(second) + ": " +
                                     crashed.description + " / " + again.description;
-          EXPECT_TRUE(applier::RecoverInterruptedRun(kGame, again.files).Clear()) << where;
+          EXPECT_TRUE(applier::Game(again.files, kGame).Recover().Clear()) << where;
           const GameState recovered = StateOf(again.files, kGame);
           EXPECT_TRUE(recovered == before || recovered == after) << where;
           ++recoveriesCut;
@@ -243,7 +242,7 @@ TEST(CrashSimulation, ARecoveryCutShortIsRecoveredAgain) {
 TEST(CrashSimulation, ARunSyncsAHandfulOfTimesWhateverItsLength) {
   for (const int count : {1, 51}) {
     filekit::MemoryFileSystem files = SmallGame(Moves(count));
-    ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
+    ASSERT_TRUE(files.CreateFolder(undorecord::UndoFolderPath(kGame)));
     RecordingFileSystem recorder(files);
     ASSERT_EQ(Apply(recorder).outcome, applier::PatchOutcome::Completed);
     // The undo record, the two game files, the record marked complete; the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "appliertest/patch_fixture.h"
+#include "carry_out_patch.h"
 #include "testsupport/faulty_file_system.h"
 
 namespace appliertest {
@@ -21,7 +22,8 @@ struct GameState {
 };
 
 GameState ReadState(const TempFolder& folder) {
-  return {testsupport::ReadBytes(folder.DataFile("club.dat")), testsupport::ReadBytes(folder.DataFile("staff.dat"))};
+  return {testsupport::ReadBytes(folder.DataFile(gamedata::kClubFile)),
+          testsupport::ReadBytes(folder.DataFile(gamedata::kStaffFile))};
 }
 
 void WriteGameAndPatch(const TempFolder& folder) {
@@ -41,8 +43,8 @@ Reference RunReference() {
   WriteGameAndPatch(folder);
   FaultyFileSystem files(filekit::DiskFileSystem());
   Reference reference{{ReadState(folder)}, {0}, {0}, {0}};
-  const auto outcome = applier::CarryOutPatch(
-      folder.Path(), "Patch.rsp",
+  const auto outcome = applier::CarryOutPatchFile(
+      folder.File("Patch.rsp"), folder.Path(),
       {.files = files, .onEntry = [&](const applier::EntryReport& report) {
          reference.states.push_back(ReadState(folder));
          reference.reads.push_back(files.Reads());
@@ -160,7 +162,7 @@ TEST(FileFaults, AFileThatVanishesBeforeAWriteIsReported) {
   files.VanishBeforeWrite(1);
   const RunResult run = Apply(folder.Path(), "Patch.rsp", files);
   ExpectStoppedAt(run, 1, 0);
-  EXPECT_NE(run.messages.back().text.find(folder.DataFile("club.dat") + ": has vanished"), std::string::npos);
+  EXPECT_NE(run.messages.back().text.find(folder.DataFile(gamedata::kClubFile) + ": has vanished"), std::string::npos);
   EXPECT_NE(run.messages.back().text.find("is only partly carried out"), std::string::npos);
 }
 

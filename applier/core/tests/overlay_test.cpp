@@ -42,11 +42,11 @@ TEST(DryRun, AgreesWithTheRealRunAndChangesNoFile) {
     const RunResult dry = Apply(folder.Path(), "Patch.rsp", overlay);
     EXPECT_EQ(testsupport::SnapshotFolder(folder.Path()), before);
 
-    const RunResult real = Apply(folder.Path(), "Patch.rsp");
+    const RunResult real = Apply(folder.Path(), "Patch.rsp", filekit::DiskFileSystem());
     EXPECT_EQ(dry.outcome, real.outcome);
     EXPECT_EQ(dry.messages, real.messages);
     EXPECT_TRUE(SameReports(dry.reports, real.reports));
-    for (const auto* name : {"club.dat", "staff.dat"}) {
+    for (const std::string_view name : {gamedata::kClubFile, gamedata::kStaffFile}) {
       const auto* copy = overlay.Copy(folder.DataFile(name));
       ASSERT_NE(copy, nullptr);
       EXPECT_EQ(*copy, testsupport::ReadBytes(folder.DataFile(name))) << name;
@@ -59,12 +59,12 @@ TEST(DryRun, RefusesAGameFileThatTheRealRunCouldNotWrite) {
   testsupport::WriteGame(folder.Path(), MakeGame({{0, 1, 2}, {3, 4}}));
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(1, 0, 1)}));
   testsupport::FaultyFileSystem disk(filekit::DiskFileSystem());
-  disk.RefuseOpen(folder.DataFile("staff.dat"), filekit::OpenMode::ReadWrite);
+  disk.RefuseOpen(folder.DataFile(gamedata::kStaffFile), filekit::OpenMode::ReadWrite);
   filekit::OverlayFileSystem overlay(disk);
   const RunResult dry = Apply(folder.Path(), "Patch.rsp", overlay);
   EXPECT_EQ(dry.outcome, applier::PatchOutcome::NotStarted);
   ASSERT_EQ(dry.messages.size(), 1u);
-  EXPECT_TRUE(dry.messages[0].text.starts_with(folder.DataFile("staff.dat") + ": cannot be opened"));
+  EXPECT_TRUE(dry.messages[0].text.starts_with(folder.DataFile(gamedata::kStaffFile) + ": cannot be opened"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "appliertest/patch_fixture.h"
 
+#include "applier/game.h"
+#include "carry_out_patch.h"
+
 namespace appliertest {
 
 gamedata::StaffRecord PatchRecord(std::int32_t staffIndex, std::int32_t newClub) {
@@ -35,14 +38,21 @@ testsupport::GameFiles MakeGame(const std::vector<std::vector<std::int32_t>>& sq
 
 RunResult Apply(const std::string& folder, const std::string& name, filekit::FileSystem& files) {
   RunResult result;
-  const auto run =
-      applier::CarryOutPatch(folder, name, {.files = files, .onEntry = [&](const applier::EntryReport& report) {
-                                              if (report.message) result.messages.push_back(*report.message);
-                                              result.reports.push_back(report);
-                                            }});
+  const auto run = applier::CarryOutPatchFile(gamedata::JoinPath(folder, name), folder,
+                                              {.files = files, .onEntry = [&](const applier::EntryReport& report) {
+                                                 if (report.message) result.messages.push_back(*report.message);
+                                                 result.reports.push_back(report);
+                                               }});
   if (run.message) result.messages.push_back(*run.message);
   result.outcome = run.outcome;
   return result;
+}
+
+undorecord::UndoOutcome UndoShowing(filekit::FileSystem& files, const std::string& gameFolder,
+                                    const gamedata::ShowMessage& show) {
+  const undorecord::UndoResult undo = applier::Game(files, gameFolder).Undo(show);
+  if (undo.message) show(*undo.message);
+  return undo.outcome;
 }
 
 GameState StateOf(const filekit::MemoryFileSystem& files, const std::string& gameFolder) {

@@ -34,13 +34,13 @@ TEST(IndexesOutsideTheFiles, RefusedByNameAndIndexWithNothingReadOrWritten) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     testsupport::WriteGame(folder.Path(), MakeGame({{0, 1, 2}, {3}}));
-    Bytes club = testsupport::ReadBytes(folder.DataFile("club.dat"));
+    Bytes club = testsupport::ReadBytes(folder.DataFile(gamedata::kClubFile));
     club.resize(club.size() + 300, 0x77);
-    testsupport::WriteBytes(folder.DataFile("club.dat"), club);
+    testsupport::WriteBytes(folder.DataFile(gamedata::kClubFile), club);
     testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({c.entry, Entry(0, 0, 1)}));
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
-    const RunResult run = Apply(folder.Path(), "Patch.rsp");
+    const RunResult run = Apply(folder.Path(), "Patch.rsp", filekit::DiskFileSystem());
 
     EXPECT_EQ(run.outcome, PatchOutcome::Completed);
     EXPECT_EQ(run.messages, std::vector<gamedata::Message>{c.message});
@@ -48,10 +48,10 @@ TEST(IndexesOutsideTheFiles, RefusedByNameAndIndexWithNothingReadOrWritten) {
     EXPECT_EQ(run.reports[0].fate, EntryFate::IndexOutside);
     EXPECT_EQ(run.reports[1].fate, EntryFate::Moved) << "the next entry follows";
     // Only the second entry changed anything: club 0, club 1 and staff record 0.
-    const auto slots = UsedSlots(testsupport::ReadBytes(folder.DataFile("club.dat")));
+    const auto slots = UsedSlots(testsupport::ReadBytes(folder.DataFile(gamedata::kClubFile)));
     EXPECT_EQ(slots[0], Slots({-1, 1, 2}));
     EXPECT_EQ(slots[1], Slots({3, 0}));
-    EXPECT_EQ(testsupport::ReadBytes(folder.DataFile("club.dat")).size(), club.size());
+    EXPECT_EQ(testsupport::ReadBytes(folder.DataFile(gamedata::kClubFile)).size(), club.size());
   }
 }
 
@@ -76,18 +76,18 @@ TEST(RunsThatCannotStart, OneMessageNamingTheFileAndNothingChangedOrCreated) {
        "Patch.rsp", "is damaged: it is 341 bytes long"},
       {"missing data folder", [](TempFolder& f, auto&) { std::filesystem::remove_all(f.File("data")); }, "data",
        "is no folder"},
-      {"missing club.dat", [](TempFolder& f, auto&) { std::filesystem::remove(f.DataFile("club.dat")); },
+      {"missing club.dat", [](TempFolder& f, auto&) { std::filesystem::remove(f.DataFile(gamedata::kClubFile)); },
        "data/club.dat", "does not exist"},
-      {"missing staff.dat", [](TempFolder& f, auto&) { std::filesystem::remove(f.DataFile("staff.dat")); },
+      {"missing staff.dat", [](TempFolder& f, auto&) { std::filesystem::remove(f.DataFile(gamedata::kStaffFile)); },
        "data/staff.dat", "does not exist"},
       {"read-only club.dat",
        [](TempFolder& f, testsupport::FaultyFileSystem& fs) {
-         fs.RefuseOpen(f.DataFile("club.dat"), OpenMode::ReadWrite);
+         fs.RefuseOpen(f.DataFile(gamedata::kClubFile), OpenMode::ReadWrite);
        },
        "data/club.dat", "cannot be opened"},
       {"read-only staff.dat",
        [](TempFolder& f, testsupport::FaultyFileSystem& fs) {
-         fs.RefuseOpen(f.DataFile("staff.dat"), OpenMode::ReadWrite);
+         fs.RefuseOpen(f.DataFile(gamedata::kStaffFile), OpenMode::ReadWrite);
        },
        "data/staff.dat", "cannot be opened"},
   };

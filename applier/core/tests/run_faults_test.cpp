@@ -1,4 +1,4 @@
-// Faults around a journaled run that its undo record must survive: a folder
+// Faults around a recorded run that its undo record must survive: a folder
 // that cannot be written, a record that cannot be moved to its place or
 // removed, a patch replaced while the run holds the game, and a link placed
 // where the record is begun.
@@ -6,21 +6,20 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "applier/journaled_run.h"
-#include "applier/recovery.h"
-#include "applier/run_history.h"
-#include "applier/undo_run.h"
+#include "applier/game.h"
 #include "appliertest/patch_fixture.h"
 #include "filekit/forwarding_file_system.h"
 #include "filekit/native_path.h"
-#include "gamedata/journal_folder.h"
 #include "testsupport/faulty_file_system.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_reader.h"
+#include "undorecord/undo_record_writer.h"
 
 namespace appliertest {
 namespace {
 
 using applier::PatchOutcome;
-using applier::UndoOutcome;
+using undorecord::UndoOutcome;
 
 const std::string kGame = "game";
 const std::string kPatch = gamedata::JoinPath(kGame, "Patch.rsp");
@@ -40,7 +39,7 @@ filekit::MemoryFileSystem SmallGame() {
 }
 
 applier::PatchRunResult ApplyPatch(filekit::FileSystem& files, Shown& shown) {
-  return applier::CarryOutJournaledPatch(kPatch, kGame, shown.Recorder(), {.files = files, .onEntry = {}});
+  return applier::Game(files, kGame).Apply(kPatch, shown.Recorder(), {});
 }
 
 // A folder that cannot be written refuses every step that changes the game in
@@ -61,19 +60,19 @@ TEST(RunFaults, AFolderThatCannotBeWrittenIsSaidSo) {
   EXPECT_EQ(run.message->title, "Game Not Writable");
   EXPECT_NE(run.message->text.find("cannot be written"), std::string::npos) << run.message->text;
   Shown undo;
-  EXPECT_EQ(applier::UndoNewestRun(kGame, undo.Recorder(), readOnly), UndoOutcome::Refused);
+  EXPECT_EQ(UndoShowing(readOnly, kGame, undo.Recorder()), UndoOutcome::Refused);
   ASSERT_EQ(undo.messages.size(), 1u);
   EXPECT_EQ(undo.messages[0].title, "Game Not Writable");
   EXPECT_EQ(files.Snapshot(), snapshot);
 
   // The first block of an interrupted run, then the recovery a command tries.
-  auto record = gamedata::ReadJournal(files, gamedata::JournalPath(kGame, 1));
+  auto record = undorecord::ReadUndoRecord(files, undorecord::UndoRecordPath(kGame, 1));
   ASSERT_TRUE(record);
   record->run.sequence = 2;
   for (auto& saved : record->records) saved.before = saved.planned = saved.after;
-  files.AddFile(gamedata::JournalPath(kGame, 2), gamedata::EncodeBeginBlock(*record));
-  const applier::Recovery recovery = applier::RecoverInterruptedRun(kGame, readOnly);
-  EXPECT_EQ(recovery.kind, applier::Recovery::Kind::Failed);
+  files.AddFile(undorecord::UndoRecordPath(kGame, 2), undorecord::StartRecord(*record));
+  const undorecord::Recovery recovery = applier::Game(readOnly, kGame).Recover();
+  EXPECT_EQ(recovery.kind, undorecord::Recovery::Kind::Failed);
   ASSERT_TRUE(recovery.message);
   EXPECT_EQ(recovery.message->text.find("Another patch run"), std::string::npos) << recovery.message->text;
   EXPECT_NE(recovery.message->text.find("Read-only file system"), std::string::npos) << recovery.message->text;
@@ -84,7 +83,7 @@ TEST(RunFaults, AFolderThatCannotBeWrittenIsSaidSo) {
 // never comes back as an interrupted run to put back over later changes.
 TEST(RunFaults, ARecordThatCouldNotBeginNeverActsLater) {
   filekit::MemoryFileSystem files = SmallGame();
-  ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
+  ASSERT_TRUE(files.CreateFolder(undorecord::UndoFolderPath(kGame)));
   const GameState before = StateOf(files, kGame);
   testsupport::FaultyFileSystem stuck(files);
   stuck.FailRename();
@@ -93,20 +92,20 @@ TEST(RunFaults, ARecordThatCouldNotBeginNeverActsLater) {
   const auto run = ApplyPatch(stuck, shown);
   EXPECT_EQ(run.outcome, PatchOutcome::NotStarted);
   EXPECT_EQ(StateOf(files, kGame), before);
-  ASSERT_NE(files.Find(gamedata::PendingJournalPath(kGame, 1)), nullptr) << "the removal failed too";
+  ASSERT_NE(files.Find(undorecord::PendingUndoRecordPath(kGame, 1)), nullptr) << "the removal failed too";
 
   // Something else changes club 0; a later start must leave that alone.
   Bytes club = files.BytesOf(gamedata::DataFilePath(kGame, gamedata::kClubFile));
   club[7] ^= 0x20;
   files.AddFile(gamedata::DataFilePath(kGame, gamedata::kClubFile), club);
   const GameState changed = StateOf(files, kGame);
-  EXPECT_EQ(applier::RecoverInterruptedRun(kGame, files).kind, applier::Recovery::Kind::Nothing);
+  EXPECT_EQ(applier::Game(files, kGame).Recover().kind, undorecord::Recovery::Kind::Nothing);
   EXPECT_EQ(StateOf(files, kGame), changed);
-  auto history = applier::ReadRunHistory(files, kGame);
+  auto history = applier::Game(files, kGame).History();
   ASSERT_TRUE(history);
   for (const auto& entry : *history) {
-    ASSERT_TRUE(entry.journal);
-    EXPECT_NE(entry.journal->state, gamedata::JournalState::Completed);
+    ASSERT_TRUE(entry.record);
+    EXPECT_NE(entry.record->state, undorecord::RecordState::Completed);
   }
 }
 
@@ -133,7 +132,7 @@ class SwappingPatch final : public filekit::ForwardingFileSystem {
 
 TEST(RunFaults, APatchReplacedDuringTheRunIsNotMixedWithTheOneRead) {
   filekit::MemoryFileSystem files = SmallGame();
-  ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
+  ASSERT_TRUE(files.CreateFolder(undorecord::UndoFolderPath(kGame)));
   const Bytes read = files.BytesOf(kPatch);
   const GameState before = StateOf(files, kGame);
   SwappingPatch swapping(files, PatchBytes({Entry(3, 1, 0), Entry(4, 1, 2), Entry(7, -3, 0)}));
@@ -141,16 +140,16 @@ TEST(RunFaults, APatchReplacedDuringTheRunIsNotMixedWithTheOneRead) {
   ASSERT_EQ(ApplyPatch(swapping, shown).outcome, PatchOutcome::Completed);
 
   filekit::MemoryFileSystem expected = SmallGame();
-  ASSERT_TRUE(expected.CreateFolder(gamedata::UndoFolderPath(kGame)));
+  ASSERT_TRUE(expected.CreateFolder(undorecord::UndoFolderPath(kGame)));
   Shown plain;
   ASSERT_EQ(ApplyPatch(expected, plain).outcome, PatchOutcome::Completed);
   EXPECT_EQ(StateOf(files, kGame), StateOf(expected, kGame)) << "the bytes read first are carried out";
-  auto record = gamedata::ReadJournal(files, gamedata::JournalPath(kGame, 1));
+  auto record = undorecord::ReadUndoRecord(files, undorecord::UndoRecordPath(kGame, 1));
   ASSERT_TRUE(record);
   EXPECT_EQ(record->run.patchSha, gamedata::Sha256Of(read));
   EXPECT_EQ(record->run.patchLength, static_cast<std::int64_t>(read.size()));
 
-  EXPECT_EQ(applier::UndoNewestRun(kGame, shown.Recorder(), files), UndoOutcome::Undone);
+  EXPECT_EQ(UndoShowing(files, kGame, shown.Recorder()), UndoOutcome::Undone);
   EXPECT_EQ(StateOf(files, kGame), before);
 }
 
@@ -163,17 +162,18 @@ TEST(RunFaults, ALinkWhereTheRecordIsBegunIsNeverWrittenThrough) {
   testsupport::WriteBytes(folder.File("Patch.rsp"), PatchBytes({Entry(0, 0, 1)}));
   const std::string letter = folder.File("Letter.txt");
   testsupport::WriteBytes(letter, Bytes(40, 'L'));
-  std::filesystem::create_directory(filekit::NativePath(gamedata::UndoFolderPath(folder.Path())));
+  std::filesystem::create_directory(filekit::NativePath(undorecord::UndoFolderPath(folder.Path())));
   std::filesystem::create_symlink(filekit::NativePath(letter),
-                                  filekit::NativePath(gamedata::PendingJournalPath(folder.Path(), 1)));
+                                  filekit::NativePath(undorecord::PendingUndoRecordPath(folder.Path(), 1)));
 
   Shown shown;
-  const auto run = applier::CarryOutJournaledPatch(folder.File("Patch.rsp"), folder.Path(), shown.Recorder());
+  const auto run =
+      applier::Game(filekit::DiskFileSystem(), folder.Path()).Apply(folder.File("Patch.rsp"), shown.Recorder(), {});
   EXPECT_EQ(run.outcome, PatchOutcome::Completed);
   EXPECT_EQ(testsupport::ReadBytes(letter), Bytes(40, 'L'));
-  const std::string placed = gamedata::JournalPath(folder.Path(), 1);
+  const std::string placed = undorecord::UndoRecordPath(folder.Path(), 1);
   EXPECT_FALSE(std::filesystem::is_symlink(filekit::NativePath(placed)));
-  EXPECT_TRUE(gamedata::ReadJournal(filekit::DiskFileSystem(), placed).ok());
+  EXPECT_TRUE(undorecord::ReadUndoRecord(filekit::DiskFileSystem(), placed).ok());
 }
 #endif
 

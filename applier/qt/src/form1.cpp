@@ -4,9 +4,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "applier/game.h"
 #include "applier/game_folder.h"
-#include "applier/recovery.h"
 #include "applierqt/rosterstamp_icon.h"
+#include "filekit/disk_file_system.h"
 #include "qtkit/file_list_box.h"
 #include "qtkit/file_names.h"
 #include "qtkit/message_box.h"
@@ -53,7 +54,7 @@ void Form1::PlaceControls() {
 }
 
 void Form1::Form_Load(const QString& programFolder) {
-  if (applier::HoldsGame(qtkit::FileSystemName(programFolder))) {
+  if (applier::HoldsGame(filekit::DiskFileSystem(), qtkit::FileSystemName(programFolder))) {
     ShowPatchFolder(programFolder);
   } else {
     gameFolderWanted_ = true;
@@ -70,6 +71,7 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::AskForGameFolder() {
   const std::optional<std::string> folder = applier::AskForGameFolder(
+      filekit::DiskFileSystem(),
       qtkit::FileSystemName(QDir::homePath()),  // not the program's folder, which may be /usr/bin
       [this](const std::string& from) {
         return qtkit::FileSystemName(chooseGameFolder_(this, qtkit::FromFileSystemName(from)));
@@ -89,8 +91,9 @@ void Form1::ShowPatchFolder(const QString& folder) {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        applier::StartUp(choice_.Folder(),
-                         [this](const gamedata::Message& message) { qtkit::ShowMessageBox(this, message); });
+        applier::Game(filekit::DiskFileSystem(), choice_.Folder()).StartUp([this](const gamedata::Message& message) {
+          qtkit::ShowMessageBox(this, message);
+        });
       },
       Qt::QueuedConnection);
 }

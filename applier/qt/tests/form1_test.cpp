@@ -12,10 +12,11 @@
 
 #include "applier/game_folder.h"
 #include "appliertest/patch_fixture.h"
-#include "gamedata/journal_folder.h"
 #include "qtkit/game_folder_dialog.h"
 #include "qtkit/message_box.h"
 #include "qtkit/twips.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_writer.h"
 
 using appliertest::Entry;
 using appliertest::PatchRecord;
@@ -285,18 +286,18 @@ class Form1Test : public QObject {
     ProgramFolder folder;
     const Bytes clubs = folder.Clubs();
     // A run that saved its undo record and was stopped after tearing club 0.
-    gamedata::Journal journal;
+    undorecord::UndoRecord journal;
     journal.run.sequence = 1;
     journal.run.patchName = "Patch.rsp";
     Bytes torn = clubs;
     std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
-    journal.records.push_back({gamedata::GameFile::Club,
+    journal.records.push_back({undorecord::GameFile::Club,
                                0,
                                Bytes(clubs.begin(), clubs.begin() + 459),
                                Bytes(torn.begin(), torn.begin() + 459),
                                {}});
-    std::filesystem::create_directory(gamedata::UndoFolderPath(folder.Path()));
-    testsupport::WriteBytes(gamedata::JournalPath(folder.Path(), 1), gamedata::EncodeBeginBlock(journal));
+    std::filesystem::create_directory(undorecord::UndoFolderPath(folder.Path()));
+    testsupport::WriteBytes(undorecord::UndoRecordPath(folder.Path(), 1), undorecord::StartRecord(journal));
     testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
 
     {
@@ -319,9 +320,8 @@ class Form1Test : public QObject {
     folder.Patch("P.rsp", {Entry(1, 0, 1)});
     const auto before = testsupport::SnapshotFolder(folder.Path());
 
-    std::vector<gamedata::Message> expected;
-    const auto run = applier::CarryOutPatch(folder.Path(), "P.rsp");
-    if (run.message) expected.push_back(*run.message);
+    const std::vector<gamedata::Message> expected =
+        appliertest::Apply(folder.Path(), "P.rsp", filekit::DiskFileSystem()).messages;
     QCOMPARE(expected.size(), std::size_t{1});
 
     OpenWindow window(folder.Path());

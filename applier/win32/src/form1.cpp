@@ -1,7 +1,8 @@
 #include "applierwin32/form1.h"
 
+#include "applier/game.h"
 #include "applier/game_folder.h"
-#include "applier/recovery.h"
+#include "filekit/disk_file_system.h"
 #include "win32kit/file_list.h"
 #include "win32kit/layout.h"
 #include "win32kit/list_box.h"
@@ -54,7 +55,7 @@ void Form1::Show() {
 HWND Form1::Item(Control id) const { return GetDlgItem(Handle(), Id(id)); }
 
 void Form1::Form_Load(const std::string& programFolder) {
-  if (applier::HoldsGame(programFolder)) {
+  if (applier::HoldsGame(filekit::DiskFileSystem(), programFolder)) {
     ShowPatchFolder(programFolder);
   } else {
     gameFolderWanted_ = true;
@@ -64,7 +65,8 @@ void Form1::Form_Load(const std::string& programFolder) {
 void Form1::AskForGameFolder() {
   gameFolderWanted_ = false;
   const std::optional<std::string> folder = applier::AskForGameFolder(
-      win32kit::ProfileFolder(), [this](const std::string& from) { return chooseGameFolder_(Handle(), from); },
+      filekit::DiskFileSystem(), win32kit::ProfileFolder(),
+      [this](const std::string& from) { return chooseGameFolder_(Handle(), from); },
       win32kit::MessageBoxesOver(Handle()));
   if (folder) {
     ShowPatchFolder(*folder);
@@ -103,7 +105,7 @@ LRESULT Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kAskForGameFolder: AskForGameFolder(); return 0;
     case kStartUp:
       // An interrupted patch run is put back before anything is applied.
-      applier::StartUp(choice_.Folder(), win32kit::MessageBoxesOver(Handle()));
+      applier::Game(filekit::DiskFileSystem(), choice_.Folder()).StartUp(win32kit::MessageBoxesOver(Handle()));
       return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == Id(Control::FileBox) && HIWORD(wParam) == LBN_SELCHANGE) FileBox_Click();

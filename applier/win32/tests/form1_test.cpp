@@ -9,7 +9,8 @@
 
 #include "applier/game_folder.h"
 #include "appliertest/patch_fixture.h"
-#include "gamedata/journal_folder.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_writer.h"
 #include "win32kit/events.h"
 #include "win32kit/folder_dialog.h"
 #include "win32kit/list_box.h"
@@ -131,7 +132,8 @@ TEST_F(Form1Win32Test, ListSelectApply_leavesTheGameAsCarryOutPatchDoes) {
   }
   testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "readme.txt"), {1});
   testsupport::WriteBytes(gamedata::JoinPath(folder.Path(), "notes.rspx"), {1});
-  EXPECT_EQ(appliertest::Apply(same.Path(), "PATCH.RSP").outcome, applier::PatchOutcome::Completed);
+  EXPECT_EQ(appliertest::Apply(same.Path(), "PATCH.RSP", filekit::DiskFileSystem()).outcome,
+            applier::PatchOutcome::Completed);
 
   OpenWindow window(folder.Path());
   EXPECT_TRUE(window.dialogs.asked.empty());  // the game lies beside the program
@@ -172,18 +174,18 @@ TEST_F(Form1Win32Test, AnInterruptedRun_isPutBackAtStart_andSaidOnce) {
   ProgramFolder folder;
   const Bytes clubs = folder.Clubs();
   // A run that saved its undo record and was stopped after tearing club 0.
-  gamedata::Journal journal;
+  undorecord::UndoRecord journal;
   journal.run.sequence = 1;
   journal.run.patchName = "Patch.rsp";
   Bytes torn = clubs;
   std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
-  journal.records.push_back({gamedata::GameFile::Club,
+  journal.records.push_back({undorecord::GameFile::Club,
                              0,
                              Bytes(clubs.begin(), clubs.begin() + 459),
                              Bytes(torn.begin(), torn.begin() + 459),
                              {}});
-  std::filesystem::create_directory(std::filesystem::u8path(gamedata::UndoFolderPath(folder.Path())));
-  testsupport::WriteBytes(gamedata::JournalPath(folder.Path(), 1), gamedata::EncodeBeginBlock(journal));
+  std::filesystem::create_directory(std::filesystem::u8path(undorecord::UndoFolderPath(folder.Path())));
+  testsupport::WriteBytes(undorecord::UndoRecordPath(folder.Path(), 1), undorecord::StartRecord(journal));
   testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
   {
     OpenWindow window(folder.Path());

@@ -5,7 +5,8 @@
 
 #include "database_loader.h"
 #include "gamedata/game_files.h"
-#include "gamedata/journal_folder.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_messages.h"
 
 namespace maker {
 namespace {
@@ -13,20 +14,19 @@ namespace {
 // The maker never changes the game's files, so it cannot put back a patch run
 // that was interrupted; it loads nothing until Rosterstamp or rosterpatch has.
 filekit::Status RefuseUnfinishedRun(filekit::FileSystem& files, const std::string& gameFolder) {
-  const gamedata::UnfinishedRun unfinished = gamedata::FindUnfinishedRun(files, gameFolder);
+  const undorecord::UnfinishedRun unfinished = undorecord::FindUnfinishedRun(files, gameFolder);
   switch (unfinished.kind) {
-    case gamedata::UnfinishedRun::Kind::Interrupted:
+    case undorecord::UnfinishedRun::Kind::Interrupted:
       return filekit::FileError{
           unfinished.file.path,
-          "records a patch run that was interrupted: " + unfinished.journal.run.patchName +
+          "records a patch run that was interrupted: " + unfinished.record.run.patchName +
               "\nThe game's files may be torn. Starting Rosterstamp in the game's folder, or running "
               "\"rosterpatch recover\" there, puts them back as they were before that run."};
-    case gamedata::UnfinishedRun::Kind::Damaged:
+    case undorecord::UnfinishedRun::Kind::Damaged:
       return filekit::FileError{unfinished.damage.path,
-                                unfinished.damage.problem +
-                                    "\nNobody can tell whether the patch run it records ended. Compare the game's "
-                                    "data folder with your copy of it, then delete that file."};
-    case gamedata::UnfinishedRun::Kind::None: break;
+                                unfinished.damage.problem + "\n" + std::string(undorecord::kDamagedRecordAdvice),
+                                filekit::FileErrorKind::Damaged};
+    case undorecord::UnfinishedRun::Kind::None: break;
   }
   return filekit::Ok();
 }
@@ -38,8 +38,8 @@ filekit::Status RefuseUnfinishedRun(filekit::FileSystem& files, const std::strin
 // take (an empty hold).
 filekit::Result<std::unique_ptr<filekit::FileLock>> ShareRunLock(filekit::FileSystem& files,
                                                                  const std::string& gameFolder) {
-  if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) return std::unique_ptr<filekit::FileLock>();
-  auto held = files.ShareLock(gamedata::LockFilePath(gameFolder));
+  if (!files.IsFolder(undorecord::UndoFolderPath(gameFolder))) return std::unique_ptr<filekit::FileLock>();
+  auto held = files.ShareLock(undorecord::LockFilePath(gameFolder));
   if (!held && held.error().kind == filekit::FileErrorKind::Missing) return std::unique_ptr<filekit::FileLock>();
   return held;
 }
@@ -96,7 +96,7 @@ filekit::Result<Database> LoadGame(filekit::FileSystem& files, const std::string
     // Read with no lock to hold: the first run ever may have begun meanwhile.
     // It made the lock file before changing anything, so the lock file tells.
     if (auto now = ShareRunLock(files, gameFolder); !now || *now) {
-      return filekit::FileError{gamedata::LockFilePath(gameFolder),
+      return filekit::FileError{undorecord::LockFilePath(gameFolder),
                                 "was made by a patch run that began while the game was being read",
                                 filekit::FileErrorKind::Busy};
     }

@@ -43,7 +43,7 @@ TEST(AppliedPatch, EveryMovedPlayerEndsInTheSquadOfHisLastClubAlone) {
     }
     ASSERT_EQ(maker.WritePatchFile(game.folder.Path(), "Patch.rsp"), CommandResult::Done);
 
-    const auto run = appliertest::Apply(game.folder.Path(), "Patch.rsp");
+    const auto run = appliertest::Apply(game.folder.Path(), "Patch.rsp", filekit::DiskFileSystem());
     EXPECT_EQ(run.outcome, applier::PatchOutcome::Completed);
     EXPECT_TRUE(run.messages.empty());
     const auto squads = appliertest::UsedSlots(testsupport::ReadBytes(game.folder.DataFile(gamedata::kClubFile)));

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gamedata/journal_folder.h"
 #include "maker/load_game.h"
 #include "maker/window_rules.h"
 #include "makertest/maker_fixture.h"
 #include "testsupport/faulty_file_system.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_writer.h"
 
 namespace {
 
@@ -24,20 +25,20 @@ const std::string kGame = "game";
 class PatchRun {
  public:
   PatchRun(filekit::MemoryFileSystem& files, std::uint32_t sequence) : files_(files) {
-    EXPECT_TRUE(files_.CreateFolder(gamedata::UndoFolderPath(kGame)));
-    auto locked = files_.LockFile(gamedata::LockFilePath(kGame));
+    EXPECT_TRUE(files_.CreateFolder(undorecord::UndoFolderPath(kGame)));
+    auto locked = files_.LockFile(undorecord::LockFilePath(kGame));
     EXPECT_TRUE(locked);
     if (locked) lock_ = std::move(*locked);
-    journal_.run.sequence = sequence;
-    journal_.run.patchName = "Summer.rsp";
-    journal_.records.push_back({gamedata::GameFile::Staff, 1, RecordOf(0x5A), RecordOf(0xA5), {}});
-    record_ = gamedata::EncodeBeginBlock(journal_);
+    undo_.run.sequence = sequence;
+    undo_.run.patchName = "Summer.rsp";
+    undo_.records.push_back({undorecord::GameFile::Staff, 1, RecordOf(0x5A), RecordOf(0xA5), {}});
+    record_ = undorecord::StartRecord(undo_);
     files_.AddFile(Path(), record_);
   }
 
   void End() {
-    journal_.records[0].after = journal_.records[0].planned;
-    const Bytes completed = gamedata::EncodeCompletedBlock(journal_);
+    undo_.records[0].after = undo_.records[0].planned;
+    const Bytes completed = undorecord::MarkCompleted(undo_);
     record_.insert(record_.end(), completed.begin(), completed.end());
     files_.AddFile(Path(), record_);
     lock_.reset();
@@ -46,13 +47,13 @@ class PatchRun {
 
  private:
   static Bytes RecordOf(std::uint8_t fill) {
-    return Bytes(static_cast<std::size_t>(gamedata::RecordSize(gamedata::GameFile::Staff)), fill);
+    return Bytes(static_cast<std::size_t>(undorecord::RecordSize(undorecord::GameFile::Staff)), fill);
   }
-  std::string Path() const { return gamedata::JournalPath(kGame, journal_.run.sequence); }
+  std::string Path() const { return undorecord::UndoRecordPath(kGame, undo_.run.sequence); }
 
   filekit::MemoryFileSystem& files_;
   std::unique_ptr<filekit::FileLock> lock_;
-  gamedata::Journal journal_;
+  undorecord::UndoRecord undo_;
   Bytes record_;
 };
 
@@ -88,7 +89,7 @@ TEST(GameInUse, TheLoadAsksToRetryUntilTheRunHasEndedAndReadsNothingMeanwhile) {
       if (!run) {
         if (window.log[window.log.size() - 2] == "status LOADING CLUBS...") run.emplace(memory, 1);
       } else if (!run->Running()) {
-        auto started = memory.LockFile(gamedata::LockFilePath(kGame));
+        auto started = memory.LockFile(undorecord::LockFilePath(kGame));
         runTriesToStart.push_back(started ? FileErrorKind::Other : started.error().kind);
       }
     };
@@ -126,7 +127,7 @@ TEST(GameInUse, TheLoadAsksToRetryUntilTheRunHasEndedAndReadsNothingMeanwhile) {
     if (test.loaded) {
       EXPECT_FALSE(runTriesToStart.empty());
       EXPECT_EQ(runTriesToStart, std::vector<FileErrorKind>(runTriesToStart.size(), FileErrorKind::Busy));
-      EXPECT_TRUE(memory.LockFile(gamedata::LockFilePath(kGame)));
+      EXPECT_TRUE(memory.LockFile(undorecord::LockFilePath(kGame)));
     }
   }
 }
@@ -141,7 +142,7 @@ TEST(GameInUse, AGameThatNoRunHasEverHeldLoadsWithoutALockAndGetsNoLockFile) {
     filekit::MemoryFileSystem files;
     testsupport::WriteGame(files, kGame, makertest::LeagueGame());
     if (test.undoFolder) {
-      ASSERT_TRUE(files.CreateFolder(gamedata::UndoFolderPath(kGame)));
+      ASSERT_TRUE(files.CreateFolder(undorecord::UndoFolderPath(kGame)));
     }
     const auto before = files.Snapshot();
     auto loaded = maker::LoadGame(files, kGame);

@@ -1,10 +1,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "gamedata/journal_folder.h"
 #include "gamedata/name_entry.h"
 #include "makertest/maker_fixture.h"
 #include "testsupport/faulty_file_system.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_writer.h"
 
 namespace {
 
@@ -208,14 +209,14 @@ TEST(Loading, AGameItCannotUseGivesOneMessageAndChangesNothing) {
   // An undo record left by a patch run, whole or with its last byte cut off.
   auto undoRecord = [](bool whole) {
     return [whole](const TempFolder& f) {
-      Journal journal;
-      journal.run.sequence = 3;
-      journal.run.patchName = "Summer.rsp";
-      journal.records.push_back({GameFile::Staff, 1, Bytes(157, 0x5A), Bytes(157, 0x5B), {}});
-      Bytes bytes = EncodeBeginBlock(journal);
+      undorecord::UndoRecord record;
+      record.run.sequence = 3;
+      record.run.patchName = "Summer.rsp";
+      record.records.push_back({undorecord::GameFile::Staff, 1, Bytes(157, 0x5A), Bytes(157, 0x5B), {}});
+      Bytes bytes = undorecord::StartRecord(record);
       if (!whole) bytes.pop_back();
-      fs::create_directory(UndoFolderPath(f.Path()));
-      testsupport::WriteBytes(JournalPath(f.Path(), 3), bytes);
+      fs::create_directory(undorecord::UndoFolderPath(f.Path()));
+      testsupport::WriteBytes(undorecord::UndoRecordPath(f.Path(), 3), bytes);
     };
   };
   const LoadFault faults[] = {

@@ -20,10 +20,10 @@
 #include <functional>
 
 #include "filekit/disk_file_system.h"
-#include "gamedata/journal_folder.h"
 #include "makertest/maker_fixture.h"
 #include "qtkit/message_box.h"
 #include "qtkit/twips.h"
+#include "undorecord/undo_folder.h"
 
 using gamedata::Message;
 using gamedata::MessageIcon;
@@ -615,8 +615,8 @@ class FrmMainTest : public QObject {
   void gameInUse() {
     QFETCH(bool, retry);
     GameFolder game;
-    std::filesystem::create_directory(gamedata::UndoFolderPath(game.Path()));
-    auto run = filekit::DiskFileSystem().LockFile(gamedata::LockFilePath(game.Path()));
+    std::filesystem::create_directory(undorecord::UndoFolderPath(game.Path()));
+    auto run = filekit::DiskFileSystem().LockFile(undorecord::LockFilePath(game.Path()));
     QVERIFY(run);
     std::unique_ptr<filekit::FileLock> runLock = std::move(*run);
     OpenWindow window(game.QPath());

@@ -10,8 +10,8 @@
 
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
-#include "gamedata/journal_folder.h"
 #include "makertest/maker_fixture.h"
+#include "undorecord/undo_folder.h"
 #include "win32kit/events.h"
 #include "win32kit/folder_dialog.h"
 #include "win32kit/layout.h"
@@ -306,8 +306,8 @@ TEST_F(FrmMainWin32Test, GameInUse_retryOnceTheRunHasEndedLoads_cancelEnds) {
     SCOPED_TRACE(retry ? "Retry once the patch run has ended" : "Cancel ends the program");
     testsupport::TempFolder game;
     testsupport::WriteGame(game.Path(), makertest::WindowGame());
-    std::filesystem::create_directory(std::filesystem::u8path(gamedata::UndoFolderPath(game.Path())));
-    auto run = filekit::DiskFileSystem().LockFile(gamedata::LockFilePath(game.Path()));
+    std::filesystem::create_directory(std::filesystem::u8path(undorecord::UndoFolderPath(game.Path())));
+    auto run = filekit::DiskFileSystem().LockFile(undorecord::LockFilePath(game.Path()));
     ASSERT_TRUE(run) << run.error().Describe();
     UserAtQuestion user;
     user.title = L"Game In Use";

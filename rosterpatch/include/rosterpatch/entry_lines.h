@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "applier/carry_out_patch.h"
 #include "applier/patch_messages.h"
+#include "applier/patch_run.h"
 
 namespace rosterpatch {
 

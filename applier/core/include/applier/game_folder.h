@@ -7,11 +7,11 @@
 #include <string>
 
 #include "applier/patch_messages.h"
-#include "filekit/disk_file_system.h"
+#include "filekit/file_system.h"
 
 namespace applier {
 
-bool HoldsGame(const std::string& folder, filekit::FileSystem& files = filekit::DiskFileSystem());
+bool HoldsGame(filekit::FileSystem& files, const std::string& folder);
 
 // The user chose `folder` as the game's folder, but it holds no data folder.
 gamedata::Message NoGameMessage(const std::string& folder);
@@ -23,8 +23,7 @@ using GameFolderChooser = std::function<std::string(const std::string& from)>;
 // Asks until the user chooses a folder that holds the game (each other choice
 // is told why it will not do, and asked again from there) or cancels: then
 // nothing, and the program is to end.
-std::optional<std::string> AskForGameFolder(const std::string& askFirstFrom, const GameFolderChooser& choose,
-                                            const gamedata::ShowMessage& showMessage,
-                                            filekit::FileSystem& files = filekit::DiskFileSystem());
+std::optional<std::string> AskForGameFolder(filekit::FileSystem& files, const std::string& askFirstFrom,
+                                            const GameFolderChooser& choose, const gamedata::ShowMessage& showMessage);
 
 }  // namespace applier

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "applier/carry_out_patch.h"
 #include "applier/patch_messages.h"
+#include "applier/patch_run.h"
 #include "filekit/disk_file_system.h"
 #include "filekit/memory_file_system.h"
 #include "testsupport/test_support.h"
+#include "undorecord/undo.h"
 
 namespace appliertest {
 
@@ -34,9 +35,14 @@ struct RunResult {
   std::vector<applier::EntryReport> reports;
 };
 
-// Carries folder/name out through `files`, recording what it shows and reports.
-RunResult Apply(const std::string& folder, const std::string& name,
-                filekit::FileSystem& files = filekit::DiskFileSystem());
+// Carries folder/name out through `files` with no undo record (the plain run),
+// recording what it shows and reports.
+RunResult Apply(const std::string& folder, const std::string& name, filekit::FileSystem& files);
+
+// Undoes the newest run of the game in `gameFolder`, showing through `show`
+// what it tells: first any notice, then what it did or why not.
+undorecord::UndoOutcome UndoShowing(filekit::FileSystem& files, const std::string& gameFolder,
+                                    const gamedata::ShowMessage& show);
 
 // club.dat and staff.dat of a game held in memory, to compare before and after a run.
 struct GameState {

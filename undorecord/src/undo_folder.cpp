@@ -1,11 +1,12 @@
-#include "gamedata/journal_folder.h"
+#include "undorecord/undo_folder.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "gamedata/game_files.h"
+#include "undorecord/undo_record_reader.h"
 
-namespace gamedata {
+namespace undorecord {
 namespace {
 
 std::string RunFileName(std::uint32_t sequence, std::string_view extension) {
@@ -15,7 +16,7 @@ std::string RunFileName(std::uint32_t sequence, std::string_view extension) {
 }
 
 // "run-000012.rsj" or ".tmp": its number; anything else is no undo record.
-bool ParseRunFileName(const std::string& name, JournalFile& file) {
+bool ParseRunFileName(const std::string& name, UndoRecordFile& file) {
   constexpr std::string_view kPrefix = "run-";
   if (name.size() < kPrefix.size() + 5 || !name.starts_with(kPrefix)) return false;
   const std::string_view extension = std::string_view(name).substr(name.size() - 4);
@@ -34,72 +35,66 @@ bool ParseRunFileName(const std::string& name, JournalFile& file) {
 
 }  // namespace
 
-std::string UndoFolderPath(std::string_view gameFolder) { return JoinPath(gameFolder, kUndoFolder); }
+std::string UndoFolderPath(std::string_view gameFolder) { return gamedata::JoinPath(gameFolder, kUndoFolder); }
 
-std::string LockFilePath(std::string_view gameFolder) { return JoinPath(UndoFolderPath(gameFolder), "lock"); }
+std::string LockFilePath(std::string_view gameFolder) { return gamedata::JoinPath(UndoFolderPath(gameFolder), "lock"); }
 
-std::string JournalPath(std::string_view gameFolder, std::uint32_t sequence) {
-  return JoinPath(UndoFolderPath(gameFolder), RunFileName(sequence, ".rsj"));
+std::string UndoRecordPath(std::string_view gameFolder, std::uint32_t sequence) {
+  return gamedata::JoinPath(UndoFolderPath(gameFolder), RunFileName(sequence, ".rsj"));
 }
 
-std::string PendingJournalPath(std::string_view gameFolder, std::uint32_t sequence) {
-  return JoinPath(UndoFolderPath(gameFolder), RunFileName(sequence, ".tmp"));
+std::string PendingUndoRecordPath(std::string_view gameFolder, std::uint32_t sequence) {
+  return gamedata::JoinPath(UndoFolderPath(gameFolder), RunFileName(sequence, ".tmp"));
 }
 
-filekit::Result<std::vector<JournalFile>> ListJournals(filekit::FileSystem& files, std::string_view gameFolder) {
+filekit::Result<std::vector<UndoRecordFile>> ListUndoRecords(filekit::FileSystem& files, std::string_view gameFolder) {
   const std::string folder = UndoFolderPath(gameFolder);
-  if (!files.IsFolder(folder)) return std::vector<JournalFile>();
+  if (!files.IsFolder(folder)) return std::vector<UndoRecordFile>();
   auto names = files.ListFiles(folder);
   if (!names) return names.error();
-  std::vector<JournalFile> journals;
+  std::vector<UndoRecordFile> records;
   for (const std::string& name : *names) {
-    JournalFile file;
+    UndoRecordFile file;
     if (!ParseRunFileName(name, file)) continue;
-    file.path = JoinPath(folder, name);
-    journals.push_back(std::move(file));
+    file.path = gamedata::JoinPath(folder, name);
+    records.push_back(std::move(file));
   }
-  std::sort(journals.begin(), journals.end(), [](const JournalFile& a, const JournalFile& b) {
+  std::sort(records.begin(), records.end(), [](const UndoRecordFile& a, const UndoRecordFile& b) {
     return a.sequence != b.sequence ? a.sequence < b.sequence : a.pending < b.pending;
   });
-  return journals;
-}
-
-filekit::Result<Journal> ReadJournal(filekit::FileSystem& files, const std::string& path) {
-  auto bytes = filekit::ReadWholeFile(files, path);
-  if (!bytes) return bytes.error();
-  return DecodeJournal(path, *bytes);
+  return records;
 }
 
 UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, std::string_view gameFolder) {
   UnfinishedRun found;
-  auto journals = ListJournals(files, gameFolder);
-  if (!journals) {
+  auto listed = ListUndoRecords(files, gameFolder);
+  if (!listed) {
     found.kind = UnfinishedRun::Kind::Damaged;
-    found.damage = journals.error();
+    found.damage = listed.error();
     return found;
   }
-  return FindUnfinishedRun(files, *journals);
+  return FindUnfinishedRun(files, *listed);
 }
 
-UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, const std::vector<JournalFile>& journals) {
+UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, const std::vector<UndoRecordFile>& listed) {
   UnfinishedRun found;
   // Newest first. A pending record that does not read whole was never synced,
   // so its run wrote nothing; only the newest finished record can be unfinished,
   // since every run deals with an interrupted one before it begins.
-  for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
-    auto journal = ReadJournal(files, it->path);
+  for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+    auto record = ReadUndoRecord(files, it->path);
     if (it->pending) {
-      if (!journal) continue;
-    } else if (!journal) {
+      if (!record) continue;
+    } else if (!record) {
       found.kind = UnfinishedRun::Kind::Damaged;
       found.file = *it;
-      found.damage = journal.error();
+      found.damage = record.error();
       return found;
     }
-    if (journal->state == JournalState::Begun) {
+    if (record->state == RecordState::Begun) {
       found.kind = UnfinishedRun::Kind::Interrupted;
       found.file = *it;
-      found.journal = std::move(*journal);
+      found.record = std::move(*record);
       return found;
     }
     return found;
@@ -107,4 +102,4 @@ UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, const std::vector<Jo
   return found;
 }
 
-}  // namespace gamedata
+}  // namespace undorecord

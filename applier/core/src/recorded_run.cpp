@@ -1,23 +1,27 @@
-#include "applier/journaled_run.h"
+#include "recorded_run.h"
 
-#include "applier/journal_messages.h"
-#include "applier/recovery.h"
+#include "applier/patch_messages.h"
+#include "carry_out_patch.h"
 #include "dry_run_file_system.h"
-#include "journal_store.h"
+#include "gamedata/game_files.h"
+#include "undorecord/recovery.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_messages.h"
+#include "undorecord/undo_record_store.h"
 
 namespace applier {
 namespace {
 
 using filekit::FileError;
 using filekit::Result;
-using gamedata::GameFile;
-using gamedata::Journal;
+using undorecord::GameFile;
+using undorecord::UndoRecord;
 
 // The records a dry run wrote: as the files hold them now, and as the run is
 // to leave them. Every write of a run is one whole record at its place.
-Result<std::vector<gamedata::JournalRecord>> RecordsToWrite(const DryRunFileSystem& dry, const std::string& gameFolder,
-                                                            journal::GameRecords& game) {
-  std::vector<gamedata::JournalRecord> records;
+Result<std::vector<undorecord::SavedRecord>> RecordsToWrite(const DryRunFileSystem& dry, const std::string& gameFolder,
+                                                            undorecord::GameRecords& game) {
+  std::vector<undorecord::SavedRecord> records;
   for (const auto& [path, ranges] : dry.Written()) {
     GameFile file = GameFile::Club;
     if (path == gamedata::DataFilePath(gameFolder, gamedata::kStaffFile)) {
@@ -26,9 +30,9 @@ Result<std::vector<gamedata::JournalRecord>> RecordsToWrite(const DryRunFileSyst
       if (ranges->empty()) continue;
       return FileError{path, "would be written by the run, but it is no game file"};
     }
-    const std::int64_t stride = gamedata::RecordStride(file);
+    const std::int64_t stride = undorecord::RecordStride(file);
     for (const auto& [offset, bytes] : *ranges) {
-      if (offset % stride != 0 || static_cast<std::int64_t>(bytes.size()) != gamedata::RecordSize(file)) {
+      if (offset % stride != 0 || static_cast<std::int64_t>(bytes.size()) != undorecord::RecordSize(file)) {
         return FileError{path, "would be written at byte " + std::to_string(offset) + " outside a whole record"};
       }
       const auto index = static_cast<std::int32_t>(offset / stride);
@@ -47,12 +51,12 @@ std::string FileNameOf(const std::string& path) {
 
 // The run as its undo record names it: the patch by name, length and SHA-256
 // of the very bytes the run carries out.
-gamedata::JournalRun DescribePatch(const std::string& patchPath, std::span<const gamedata::Byte> patch,
-                                   std::uint32_t sequence) {
-  return gamedata::JournalRun{
-      .kind = gamedata::JournalKind::Apply,
+undorecord::RecordedRun DescribePatch(const std::string& patchPath, std::span<const gamedata::Byte> patch,
+                                      std::uint32_t sequence) {
+  return undorecord::RecordedRun{
+      .kind = undorecord::RunKind::Apply,
       .sequence = sequence,
-      .time = journal::Now(),
+      .time = undorecord::Now(),
       .undoes = 0,
       .patchName = FileNameOf(patchPath),
       .patchLength = static_cast<std::int64_t>(patch.size()),
@@ -84,11 +88,15 @@ void TryOn(DryRun& dry, const std::string& patchPath, const std::vector<gamedata
 }
 
 // A run that writes nothing: its reports and outcome are those of the dry run.
-PatchRunResult Unwritten(const DryRun& dry, const PatchRunOptions& options) {
-  if (options.onEntry) {
-    for (const EntryReport& report : dry.reports) options.onEntry(report);
+PatchRunResult Unwritten(const DryRun& dry, const EntryListener& onEntry) {
+  if (onEntry) {
+    for (const EntryReport& report : dry.reports) onEntry(report);
   }
   return dry.result;
+}
+
+PatchRunResult NotBegun(const FileError& error) {
+  return {PatchOutcome::NotStarted, undorecord::RecordNotWrittenMessage(error), error};
 }
 
 gamedata::Message RunStoppedMessage(const FileError& error, bool putBack) {
@@ -101,9 +109,9 @@ gamedata::Message RunStoppedMessage(const FileError& error, bool putBack) {
 
 }  // namespace
 
-PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
-                                      const gamedata::ShowMessage& notices, const PatchRunOptions& options) {
-  filekit::FileSystem& files = options.files;
+PatchRunResult CarryOutRecordedPatch(filekit::FileSystem& files, const std::string& patchPath,
+                                     const std::string& gameFolder, const gamedata::ShowMessage& notices,
+                                     const EntryListener& onEntry) {
   // Read once: the dry run, the record's SHA-256 and the real run all take
   // these bytes, whatever happens to the file meanwhile.
   auto patch = filekit::ReadWholeFile(files, patchPath);
@@ -111,52 +119,50 @@ PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::s
 
   // A game without undo records has no run to put back; one that cannot be
   // started or writes nothing does not make its undo folder.
-  if (!files.IsFolder(gamedata::UndoFolderPath(gameFolder))) {
+  if (!files.IsFolder(undorecord::UndoFolderPath(gameFolder))) {
     DryRun first(files);
     TryOn(first, patchPath, *patch, gameFolder);
-    if (!first.WritesAnything()) return Unwritten(first, options);
+    if (!first.WritesAnything()) return Unwritten(first, onEntry);
   }
-  const GameHold hold = HoldGame(files, gameFolder, notices);
+  const undorecord::GameHold hold = undorecord::HoldGame(files, gameFolder, notices);
   if (!hold.lock) return {PatchOutcome::NotStarted, hold.refusal, std::nullopt};
 
   DryRun dry(files);
   TryOn(dry, patchPath, *patch, gameFolder);
   // A run that writes nothing (a missing file, an empty patch, every entry
   // refused) needs no undo record.
-  if (!dry.WritesAnything()) return Unwritten(dry, options);
+  if (!dry.WritesAnything()) return Unwritten(dry, onEntry);
   // A file that failed the dry run part-way fails the real one: nothing is begun.
   if (dry.result.outcome == PatchOutcome::StoppedByFile) {
     return {PatchOutcome::NotStarted, NotStartedMessage(*dry.result.fileError), dry.result.fileError};
   }
 
-  auto game = journal::GameRecords::Open(files, gameFolder);
+  auto game = undorecord::GameRecords::Open(files, gameFolder);
   if (!game) return {PatchOutcome::NotStarted, NotStartedMessage(game.error()), game.error()};
-  Journal journal;
+  undorecord::UndoRecordStore store(files, gameFolder);
+  UndoRecord record;
   {
-    auto sequence = journal::NextSequence(files, gameFolder);
-    if (!sequence) return {PatchOutcome::NotStarted, JournalNotWrittenMessage(sequence.error()), sequence.error()};
+    auto sequence = store.NextSequence();
+    if (!sequence) return NotBegun(sequence.error());
     auto records = RecordsToWrite(dry.written, gameFolder, *game);
-    if (!records) return {PatchOutcome::NotStarted, JournalNotWrittenMessage(records.error()), records.error()};
-    journal.run = DescribePatch(patchPath, *patch, *sequence);
-    journal.records = std::move(*records);
+    if (!records) return NotBegun(records.error());
+    record.run = DescribePatch(patchPath, *patch, *sequence);
+    record.records = std::move(*records);
   }
-  if (auto begun = journal::Begin(files, gameFolder, journal); !begun) {
-    return {PatchOutcome::NotStarted, JournalNotWrittenMessage(begun.error()), begun.error()};
-  }
+  if (auto begun = store.Begin(record); !begun) return NotBegun(begun.error());
 
   // The entries' reports, in order, as the run carries them out.
   for (const EntryReport& report : dry.reports) {
-    if (report.fate != EntryFate::VersionRejected) ++journal.handled;
-    if (report.fate == EntryFate::Moved) ++journal.carriedOut;
-    if (options.onEntry) options.onEntry(report);
+    if (report.fate != EntryFate::VersionRejected) ++record.handled;
+    if (report.fate == EntryFate::Moved) ++record.carriedOut;
+    if (onEntry) onEntry(report);
   }
-  const std::string path = gamedata::JournalPath(gameFolder, journal.run.sequence);
-  const journal::Carried carried = journal::CarryOutRecorded(files, path, *game, journal);
+  const undorecord::Carried carried = store.CarryOut(*game, record);
   if (!carried.status) {
     const FileError& error = carried.status.error();
     return {PatchOutcome::StoppedByFile, RunStoppedMessage(error, carried.putBack), error};
   }
-  journal::Prune(files, gameFolder);
+  store.Prune();
   return dry.result;
 }
 

@@ -10,43 +10,41 @@
 #include <vector>
 
 #include "filekit/file_system.h"
-#include "gamedata/run_journal.h"
+#include "undorecord/undo_record.h"
 
-namespace gamedata {
+namespace undorecord {
 
 inline constexpr std::string_view kUndoFolder = "rosterstamp-undo";
 
 std::string UndoFolderPath(std::string_view gameFolder);
 std::string LockFilePath(std::string_view gameFolder);
 // A run's undo record once it is whole on disk: "run-000012.rsj".
-std::string JournalPath(std::string_view gameFolder, std::uint32_t sequence);
+std::string UndoRecordPath(std::string_view gameFolder, std::uint32_t sequence);
 // The same record while it is being written: "run-000012.tmp". It counts only
 // once it reads whole; then its run may have begun writing records.
-std::string PendingJournalPath(std::string_view gameFolder, std::uint32_t sequence);
+std::string PendingUndoRecordPath(std::string_view gameFolder, std::uint32_t sequence);
 
-struct JournalFile {
+struct UndoRecordFile {
   std::uint32_t sequence = 0;
   std::string path;
   bool pending = false;
 };
 
 // The undo records of a game's folder, oldest first; none when it has no undo folder.
-filekit::Result<std::vector<JournalFile>> ListJournals(filekit::FileSystem& files, std::string_view gameFolder);
-
-filekit::Result<Journal> ReadJournal(filekit::FileSystem& files, const std::string& path);
+filekit::Result<std::vector<UndoRecordFile>> ListUndoRecords(filekit::FileSystem& files, std::string_view gameFolder);
 
 // A run that must be dealt with before the game's files are read: one that was
 // interrupted, or a newest undo record too damaged to tell.
 struct UnfinishedRun {
   enum class Kind { None, Interrupted, Damaged };
   Kind kind = Kind::None;
-  JournalFile file;
-  Journal journal;            // Interrupted
+  UndoRecordFile file;
+  UndoRecord record;          // Interrupted
   filekit::FileError damage;  // Damaged
 };
 
 UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, std::string_view gameFolder);
 // The same among undo records listed already, oldest first.
-UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, const std::vector<JournalFile>& journals);
+UnfinishedRun FindUnfinishedRun(filekit::FileSystem& files, const std::vector<UndoRecordFile>& listed);
 
-}  // namespace gamedata
+}  // namespace undorecord

@@ -1,5 +1,5 @@
 #pragma once
-// Carries a patch file out, in place, on the game's club.dat and staff.dat.
+// What a patch run tells: how each entry fared and how the run ended.
 
 #include <cstdint>
 #include <functional>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "applier/entry_plan.h"
-#include "filekit/disk_file_system.h"
+#include "filekit/result.h"
 #include "gamedata/message.h"
 #include "gamedata/patch_format.h"
 
@@ -33,14 +33,6 @@ struct EntryReport {
   std::optional<gamedata::Message> message;
 };
 
-struct PatchRunOptions {
-  // Where the files are opened: the disk, an in-memory overlay for a dry run,
-  // or a test double.
-  filekit::FileSystem& files = filekit::DiskFileSystem();
-  // Told about each entry once it has been handled, before the next one is read.
-  std::function<void(const EntryReport&)> onEntry;
-};
-
 // How the run ended, with the message of the run itself (it could not start,
 // a file stopped it, or the written records could not be saved) if any. The
 // entries' own messages came in their reports.
@@ -51,17 +43,7 @@ struct PatchRunResult {
   std::optional<filekit::FileError> fileError;
 };
 
-// The applier's Apply: the patch `patchName` in `folder`, on folder/data/club.dat
-// and folder/data/staff.dat.
-PatchRunResult CarryOutPatch(const std::string& folder, const std::string& patchName,
-                             const PatchRunOptions& options = {});
-
-// The same run for a patch file that may lie anywhere.
-PatchRunResult CarryOutPatchFile(const std::string& patchPath, const std::string& gameFolder,
-                                 const PatchRunOptions& options = {});
-
-// The same run for a patch already read into memory; `patchPath` names it in messages.
-PatchRunResult CarryOutPatchBytes(const std::string& patchPath, std::vector<gamedata::Byte> patch,
-                                  const std::string& gameFolder, const PatchRunOptions& options = {});
+// Told about each entry once it has been handled, before the next one is read.
+using EntryListener = std::function<void(const EntryReport&)>;
 
 }  // namespace applier

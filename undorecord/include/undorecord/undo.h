@@ -3,12 +3,13 @@
 // undo is a run of its own: locked, recorded and saved to disk the same way,
 // so a crash cannot tear it either.
 
+#include <optional>
 #include <string>
 
-#include "filekit/disk_file_system.h"
+#include "filekit/file_system.h"
 #include "gamedata/message.h"
 
-namespace applier {
+namespace undorecord {
 
 enum class UndoOutcome {
   Undone,                 // every record the run changed holds again what it held before
@@ -18,8 +19,15 @@ enum class UndoOutcome {
   InterruptedRunPutBack,  // an interrupted run (or undo) was put back, which was all this call undid
 };
 
-// Tells the user what it did, or why not, through `showMessage`.
-UndoOutcome UndoNewestRun(const std::string& gameFolder, const gamedata::ShowMessage& showMessage,
-                          filekit::FileSystem& files = filekit::DiskFileSystem());
+struct UndoResult {
+  UndoOutcome outcome = UndoOutcome::Undone;
+  // What it did, or why not; none when putting back an interrupted run was all
+  // it did, which `notices` was told.
+  std::optional<gamedata::Message> message;
+};
 
-}  // namespace applier
+// `notices` hears, when it happens, that an interrupted run was put back first.
+UndoResult UndoNewestRun(filekit::FileSystem& files, const std::string& gameFolder,
+                         const gamedata::ShowMessage& notices);
+
+}  // namespace undorecord

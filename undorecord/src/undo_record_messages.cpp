@@ -1,9 +1,9 @@
-#include "applier/journal_messages.h"
+#include "undorecord/undo_record_messages.h"
 
 #include <chrono>
 #include <cstdio>
 
-namespace applier {
+namespace undorecord {
 
 std::string UtcTime(std::int64_t epochSeconds) {
   using namespace std::chrono;
@@ -19,12 +19,12 @@ std::string UtcTime(std::int64_t epochSeconds) {
   return text;
 }
 
-std::string DescribeRun(const gamedata::JournalRun& run) {
+std::string DescribeRun(const RecordedRun& run) {
   return "run " + std::to_string(run.sequence) + " (" + run.patchName + ", " + UtcTime(run.time) + ")";
 }
 
-gamedata::Message RolledBackMessage(const gamedata::JournalRun& run) {
-  if (run.kind == gamedata::JournalKind::Undo) {
+gamedata::Message RolledBackMessage(const RecordedRun& run) {
+  if (run.kind == RunKind::Undo) {
     return {"An interrupted undo was taken back: " + run.patchName + " stays applied.", "Interrupted Undo",
             gamedata::MessageIcon::Information};
   }
@@ -32,25 +32,22 @@ gamedata::Message RolledBackMessage(const gamedata::JournalRun& run) {
           gamedata::MessageIcon::Information};
 }
 
-gamedata::Message DamagedJournalMessage(const filekit::FileError& damage) {
-  return {damage.Describe() +
-              ".\nNothing was changed: without a whole undo record nobody can tell whether its run ended."
-              "\nCompare the game's data folder with your copy of it, then delete that file to go on.",
-          "Damaged Undo Record", gamedata::MessageIcon::Exclamation};
+gamedata::Message DamagedRecordMessage(const filekit::FileError& damage) {
+  return {damage.Describe() + ".\nNothing was changed.\n" + std::string(kDamagedRecordAdvice), "Damaged Undo Record",
+          gamedata::MessageIcon::Exclamation};
 }
 
-gamedata::Message RecoveryFailedMessage(const gamedata::JournalRun& run, const filekit::FileError& error) {
+gamedata::Message RecoveryFailedMessage(const RecordedRun& run, const filekit::FileError& error) {
   return {"An interrupted patch run could not be undone: " + run.patchName + "\n" + error.Describe() +
               "\nThe game's files may be torn. Nothing else is changed until it has been undone.",
           "Interrupted Patch Run", gamedata::MessageIcon::Exclamation};
 }
 
-std::string RecordName(const gamedata::JournalRecord& record) {
-  return std::string("record ") + std::to_string(record.index) + " of " + gamedata::GameFileName(record.file);
+std::string RecordName(const SavedRecord& record) {
+  return std::string("record ") + std::to_string(record.index) + " of " + GameFileName(record.file);
 }
 
-gamedata::Message ForeignChangeMessage(const std::string& path, const gamedata::JournalRun& run,
-                                       const gamedata::JournalRecord& record) {
+gamedata::Message ForeignChangeMessage(const std::string& path, const RecordedRun& run, const SavedRecord& record) {
   return {"An interrupted patch run cannot be undone: " + run.patchName + "\n" + RecordName(record) +
               " holds bytes that the run neither found there nor was to write: something else changed it since.\n"
               "Nothing was changed, and no patch run can change this game until this is dealt with. Check the "
@@ -76,9 +73,9 @@ gamedata::Message LockRefusedMessage(const filekit::FileError& error) {
           "Game In Use", gamedata::MessageIcon::Exclamation};
 }
 
-gamedata::Message JournalNotWrittenMessage(const filekit::FileError& error) {
+gamedata::Message RecordNotWrittenMessage(const filekit::FileError& error) {
   return {"The undo record of this run could not be written:\n" + error.Describe() + "\nNothing was changed.",
           "Patch Not Applied", gamedata::MessageIcon::Exclamation};
 }
 
-}  // namespace applier
+}  // namespace undorecord

@@ -7,18 +7,20 @@
 // complete. Any failure after the undo record is on disk puts the run back at
 // once (StoppedByFile). The run holds the game's lock from start to end, and
 // puts back an interrupted earlier run before it begins. Its entries' reports
-// and its outcome are those of CarryOutPatch; a run that could not begin
+// and its outcome are those of the plain run; a run that could not begin
 // because of its undo record (another run holds the game, the folder cannot
 // be written, the record cannot be written) says so in its own message.
 // `notices` tells, when it happens, that an interrupted run was put back first.
 
 #include <string>
 
-#include "applier/carry_out_patch.h"
+#include "applier/patch_run.h"
+#include "filekit/file_system.h"
 
 namespace applier {
 
-PatchRunResult CarryOutJournaledPatch(const std::string& patchPath, const std::string& gameFolder,
-                                      const gamedata::ShowMessage& notices, const PatchRunOptions& options = {});
+PatchRunResult CarryOutRecordedPatch(filekit::FileSystem& files, const std::string& patchPath,
+                                     const std::string& gameFolder, const gamedata::ShowMessage& notices,
+                                     const EntryListener& onEntry);
 
 }  // namespace applier

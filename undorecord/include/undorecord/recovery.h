@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "applier/patch_messages.h"
-#include "filekit/disk_file_system.h"
+#include "filekit/file_system.h"
+#include "gamedata/message.h"
 
-namespace applier {
+namespace undorecord {
 
 struct Recovery {
   enum class Kind {
@@ -21,7 +21,6 @@ struct Recovery {
   };
   Kind kind = Kind::Nothing;
   std::optional<gamedata::Message> message;  // what to tell the user, once
-
   // Whether the game's files may be read and changed now.
   bool Clear() const { return kind == Kind::Nothing || kind == Kind::RolledBack; }
 };
@@ -41,11 +40,6 @@ GameHold HoldGame(filekit::FileSystem& files, const std::string& gameFolder, con
 
 // Takes the game's lock for as long as it takes; a game without undo records
 // is left as it is (no folder is made).
-Recovery RecoverInterruptedRun(const std::string& gameFolder, filekit::FileSystem& files = filekit::DiskFileSystem());
+Recovery RecoverInterruptedRun(filekit::FileSystem& files, const std::string& gameFolder);
 
-// Rosterstamp's start on the game's folder: puts back an interrupted run and
-// says so, or says why it cannot.
-void StartUp(const std::string& gameFolder, const gamedata::ShowMessage& showMessage,
-             filekit::FileSystem& files = filekit::DiskFileSystem());
-
-}  // namespace applier
+}  // namespace undorecord
