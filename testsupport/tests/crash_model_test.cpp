@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -151,6 +152,9 @@ std::vector<ModelCase> ModelCases() {
        {"d/a=", "d/a=nu", "d/a=old"}},
   };
 }
+
+// A case by its name, in test names and failures, not as a dump of its bytes.
+void PrintTo(const ModelCase& model, std::ostream* out) { *out << model.name; }
 
 class CrashModel : public testing::TestWithParam<ModelCase> {};
 
