@@ -21,6 +21,13 @@ template <class Value>
 struct Width;
 template <>
 struct Width<std::int32_t> : std::integral_constant<std::size_t, 4> {};
+// Widths the undo record's tables lay out (its own codec reads and writes them).
+template <>
+struct Width<std::uint16_t> : std::integral_constant<std::size_t, 2> {};
+template <>
+struct Width<std::uint32_t> : std::integral_constant<std::size_t, 4> {};
+template <>
+struct Width<std::int64_t> : std::integral_constant<std::size_t, 8> {};
 template <>
 struct Width<std::uint8_t> : std::integral_constant<std::size_t, 1> {};
 template <>
