@@ -26,6 +26,7 @@ TEST(DiskFiles, OpeningNeverCreatesAGameFile) {
     ASSERT_FALSE(file.ok());
     EXPECT_EQ(file.error().path, missing);
     EXPECT_EQ(file.error().problem, "does not exist");
+    EXPECT_EQ(file.error().kind, FileErrorKind::Missing);
     EXPECT_FALSE(std::filesystem::exists(missing));
   }
 }
@@ -47,6 +48,7 @@ TEST(DiskFiles, ShortReadIsAnErrorThatNamesTheFile) {
   auto read = (*file)->ReadAt(0, buffer);
   ASSERT_FALSE(read.ok());
   EXPECT_NE(read.error().Describe().find("short.dat"), std::string::npos);
+  EXPECT_EQ(read.error().kind, FileErrorKind::Damaged) << "a file shorter than its records is damaged";
   EXPECT_TRUE((*file)->ReadAt(5, std::span(buffer).first(5)).ok());
 }
 
@@ -118,6 +120,7 @@ TEST(MemoryFiles, RefuseWhatTheDiskRefusesInTheSameWords) {
     ASSERT_FALSE(inMemory.ok()) << c.file;
     EXPECT_EQ(onDisk.error().problem, c.problem) << c.file;
     EXPECT_EQ(inMemory.error().problem, c.problem) << c.file;
+    EXPECT_EQ(inMemory.error().kind, onDisk.error().kind) << c.file;
   }
   EXPECT_TRUE(memory.IsFolder("/game"));
 }
