@@ -118,14 +118,18 @@ Carried UndoRecordStore::CarryOut(GameRecords& game, UndoRecord& record) {
   record.seal = begunSeal;
   record.length = begunLength;
   record.state = RecordState::Begun;
+  return {done, PutBackAtOnce(path, game, record, completing)};
+}
+
+bool UndoRecordStore::PutBackAtOnce(const std::string& path, GameRecords& game, UndoRecord& begun, bool completing) {
   // When marking it complete was what failed, that mark is wiped and saved to
   // disk first, or the game is left alone: a complete mark that outlasted a
   // power cut over records half put back would tear the game for good.
   if (completing) {
     const std::vector<Byte> zeros(format::kCompletedBlockSize);
-    if (!AppendBlock(files_, path, record.length, zeros)) return {done, false};
+    if (!AppendBlock(files_, path, begun.length, zeros)) return false;
   }
-  return {done, RollBack(path, game, record).ok()};
+  return RollBack(path, game, begun).ok();
 }
 
 Status UndoRecordStore::RollBack(const std::string& path, GameRecords& game, UndoRecord& record) {

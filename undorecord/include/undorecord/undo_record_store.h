@@ -49,6 +49,11 @@ class UndoRecordStore {
   static constexpr int kKeptRuns = 50;
 
  private:
+  // After a failure once the record at `path` is on disk, with `begun` as its
+  // first block left it (`completing`: the completed block was what failed).
+  // Whether the game's files are as the step found them.
+  bool PutBackAtOnce(const std::string& path, GameRecords& game, UndoRecord& begun, bool completing);
+
   filekit::FileSystem& files_;
   std::string gameFolder_;
 };
