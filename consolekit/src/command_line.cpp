@@ -24,28 +24,30 @@ const CLI::App* CommandTaking(const CLI::App& app, const std::string& option, co
 }
 
 // CLI11 tells of a value left out as "--game: 1 required a folder missing".
-std::string MissingValue(const CLI::App& app, const std::string& what) {
+UsageError MissingValue(const CLI::App& app, const std::string& what) {
   std::vector<const CLI::App*> apps{&app};
   for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) apps.push_back(command);
   for (const CLI::App* each : apps) {
     for (const CLI::Option* option : each->get_options()) {
       const std::string name = option->get_name();
-      if (!name.empty() && what.starts_with(name + ":")) return name + " needs " + option->get_type_name();
+      if (!name.empty() && what.starts_with(name + ":")) {
+        return {name + " needs " + option->get_type_name(), UsageErrorKind::MissingValue};
+      }
     }
   }
-  return what;
+  return {what, UsageErrorKind::Other};
 }
 
 }  // namespace
 
-std::optional<std::string> ParseCommandLine(CLI::App& app, std::vector<std::string> args) {
+UsageStatus ParseCommandLine(CLI::App& app, std::vector<std::string> args) {
   std::reverse(args.begin(), args.end());  // CLI11 takes them last first
   try {
     app.parse(args);
   } catch (const CLI::ArgumentMismatch& mismatch) {
     return MissingValue(app, mismatch.what());
   } catch (const CLI::ParseError& error) {
-    return std::string(error.what());
+    return UsageError{error.what(), UsageErrorKind::Other};
   }
 
   // What no command took: the program's own leftovers, then each command's.
@@ -72,15 +74,16 @@ std::optional<std::string> ParseCommandLine(CLI::App& app, std::vector<std::stri
     if (!option) continue;
     const std::string name = OptionName(word);
     const CLI::App* other = CommandTaking(app, name, where);
-    if (other == nullptr) return "unknown option " + name;
-    if (where == &app) return name + " goes after the command";
-    return name + " does not go with " + where->get_name();
+    if (other == nullptr) return UsageError{"unknown option " + name, UsageErrorKind::UnknownOption};
+    if (where == &app) return UsageError{name + " goes after the command", UsageErrorKind::OptionOfOther};
+    return UsageError{name + " does not go with " + where->get_name(), UsageErrorKind::OptionOfOther};
   }
-  if (leftovers.empty()) return std::nullopt;
+  if (leftovers.empty()) return UsageOk();
   const auto& [where, word, option] = leftovers.front();
   const bool commandExpected = where == &app && app.get_subcommands().empty() &&
                                !app.get_subcommands([](const CLI::App*) { return true; }).empty();
-  return (commandExpected ? "unknown command " : "too many arguments: ") + word;
+  if (commandExpected) return UsageError{"unknown command " + word, UsageErrorKind::UnknownCommand};
+  return UsageError{"too many arguments: " + word, UsageErrorKind::TooManyArguments};
 }
 
 std::string WrongUsageText(std::string_view program, std::string_view problem, std::string_view helpFor) {

@@ -1,7 +1,6 @@
 // diff: the patch that turns one state of a game into another, written as
 // make writes its patch.
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -23,6 +22,13 @@
 
 namespace rosterpatch {
 namespace {
+
+struct DiffOptions {
+  std::string before, after;  // the two game folders
+  std::string out;            // the patch to write
+  bool exact = false;         // slot order counts
+  bool tsv = false;
+};
 
 int NotWritten(const std::string& text, std::ostream& err) {
   err << ErrorText({text, std::string(maker::kPatchNotWrittenTitle), gamedata::MessageIcon::Exclamation});
@@ -66,7 +72,7 @@ filekit::Result<std::vector<gamedata::Byte>> UnkeptStaffOf(const std::string& fo
 // The game in `folder` with the part of staff.dat that the load does not
 // keep; when either cannot be read, tells why on `err` and answers nothing.
 std::optional<DiffedGame> DiffedGameFrom(const std::string& folder, std::ostream& err) {
-  auto db = LoadGameFrom(folder, err);
+  auto db = LoadGame(folder, err);
   if (!db) return std::nullopt;
   auto unkept = UnkeptStaffOf(folder, *db);
   if (!unkept) {
@@ -88,24 +94,24 @@ void PrintSlotDifferences(const GameDiff& diff, const maker::Database& after, st
   }
 }
 
-int Diff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto beforeGame = DiffedGameFrom(arguments.before, err);
+int Diff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
+  const auto beforeGame = DiffedGameFrom(options.before, err);
   if (!beforeGame) return kNothingDone;
-  const auto afterGame = DiffedGameFrom(arguments.after, err);
+  const auto afterGame = DiffedGameFrom(options.after, err);
   if (!afterGame) return kNothingDone;
   if (const auto mismatch = GamesMismatch(*beforeGame, *afterGame)) {
-    return NotWritten("The games in " + arguments.before + " and " + arguments.after +
-                          " are not two states of one game:\n" + *mismatch,
-                      err);
+    return NotWritten(
+        "The games in " + options.before + " and " + options.after + " are not two states of one game:\n" + *mismatch,
+        err);
   }
   const GameDiff diff = DiffGames(*beforeGame, *afterGame);
   const maker::Database& after = afterGame->db;
-  auto entries = EntriesOf(arguments.after, diff.entries);
+  auto entries = EntriesOf(options.after, diff.entries);
   if (!entries) return NotWritten(entries.error().Describe(), err);
   if (!entries->empty()) {
-    const std::string folders[] = {arguments.before, arguments.after};
-    const auto problem = maker::WritePatchEntries(filekit::DiskFileSystem(), folders, arguments.file, *entries);
-    if (problem) return NotWritten(maker::PatchNotWrittenText(arguments.file, *problem), err);
+    const std::string folders[] = {options.before, options.after};
+    const auto problem = maker::WritePatchEntries(filekit::DiskFileSystem(), folders, options.out, *entries);
+    if (problem) return NotWritten(maker::PatchNotWrittenText(options.out, *problem), err);
   }
 
   std::vector<std::vector<std::string>> rows;
@@ -116,83 +122,74 @@ int Diff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
          gamedata::Cp1252ToUtf8(maker::FoundRowText(after, after.Players[static_cast<std::size_t>(header.StaffIndex)])),
          ClubCell(after, header.OldClub), ClubCell(after, header.NewClub)});
   }
-  if (!rows.empty() || arguments.tsv) {
+  if (!rows.empty() || options.tsv) {
     PrintTable(out, {{"entry", true}, {"staff", true}, {"name", false}, {"from", false}, {"to", false}}, rows,
-               arguments.tsv);
+               options.tsv);
   }
   for (const auto& leftOut : diff.leftOut) err << "diff: left out: " << leftOut << "\n";
   PrintSlotDifferences(diff, after, err);
-  if (!arguments.tsv) {
+  if (!options.tsv) {
     const std::size_t count = diff.entries.size();
     out << "diff: "
         << (count == 0 ? std::string("no player to move; no patch written")
-                       : std::to_string(count) + (count == 1 ? " entry" : " entries") + " written to " + arguments.file)
+                       : std::to_string(count) + (count == 1 ? " entry" : " entries") + " written to " + options.out)
         << (diff.leftOut.empty() ? "" : "; " + std::to_string(diff.leftOut.size()) + " left out") << ".\n";
   }
-  const bool reproduced = diff.leftOut.empty() && (!arguments.exact || diff.slotsDiffer.empty());
+  const bool reproduced = diff.leftOut.empty() && (!options.exact || diff.slotsDiffer.empty());
   return reproduced ? kAllCarriedOut : kSomePassedOver;
 }
 
-std::string CheckDiff(Arguments& arguments) {
-  if (arguments.file.empty()) return "diff needs two game folders and the name of the patch to write";
-  return {};
+consolekit::UsageStatus CheckDiff(DiffOptions& options) {
+  if (!options.out.empty()) return consolekit::UsageOk();
+  return consolekit::UsageError{"diff needs two game folders and the name of the patch to write",
+                                consolekit::UsageErrorKind::MissingArgument};
 }
 
 }  // namespace
 
 const Command& DiffCommand() {
-  static const Command command{
-      .name = "diff",
-      .usage = "rosterpatch diff BEFORE AFTER OUT [--exact] [--tsv]",
-      .summary = "writes the patch that turns one state of a game into another",
-      .help =
-          "Writes OUT, the patch that Rosterstamp applies to the game in folder BEFORE\n"
-          "to give the one in folder AFTER: an entry for each player whose squad (the\n"
-          "club whose slots 0-50 list him) or club changed, carrying his record as\n"
-          "AFTER holds it, so other changes to a moved player's record travel with\n"
-          "him. The entries stand in an order in which each finds a free slot: where\n"
-          "it can, a player goes when he lands in the very slot that AFTER shows;\n"
-          "players leave full squads before others join them; and when full squads\n"
-          "wait on one another, one player goes to the no-team club first and on from\n"
-          "there. A player whom AFTER shows in another slot of his own squad gets an\n"
-          "entry from that club to itself (as a transfer to his own club in\n"
-          "Rosterwright) where that puts him there. It lists the entries: number,\n"
-          "staff index, name, the club he leaves and the club he joins.\n"
-          "\n"
-          "What a patch cannot carry is told on standard error: a player in no squad or\n"
-          "in two, a record changed but not its club, a club record changed outside\n"
-          "its squad, a record of staff.dat after the end marker changed, squads that\n"
-          "no order frees. Rosterstamp puts a player into the first free slot, so a\n"
-          "squad may come out in another order than AFTER's: diff tells which slots\n"
-          "of which club, and counts the moves as carried.\n"
-          "\n"
-          "Both games must have the same club records and a staff.dat of the same\n"
-          "length, with the same StaffId in each record, those after the end marker\n"
-          "included. Neither game is changed; OUT is never one of their files and\n"
-          "is replaced only by a complete new one. With no change, no file is written.\n"
-          "\n"
-          "  --exact      a squad in another order than AFTER's counts as left out\n"
-          "  --tsv        prints tab-separated rows under a header line, for scripts\n"
-          "  -h, --help   shows this help\n"
-          "\n"
-          "Exit status: 0 the patch gives AFTER; 1 something was left out (with --exact,\n"
-          "also a squad in another order); 3 nothing written (a game could not be\n"
-          "loaded, the two are not states of one game, the patch could not be\n"
-          "written); 64 wrong usage.\n"
-          "\n"
-          "Example:\n"
-          "  rosterpatch diff ~/game-before ~/game-after Moves.rsp\n",
-      .declare =
-          [](CLI::App& diff, Arguments& arguments) {
-            diff.add_option("BEFORE", arguments.before);
-            diff.add_option("AFTER", arguments.after);
-            diff.add_option("OUT", arguments.file);
-            diff.add_flag("--exact", arguments.exact);
-            DeclareTsvOption(diff, arguments);
-          },
-      .check = CheckDiff,
-      .run = Diff,
-  };
+  static const CommandOf<DiffOptions> command(
+      {
+          .name = "diff",
+          .summary = "writes the patch that turns one state of a game into another",
+          .description = "Writes OUT, the patch that Rosterstamp applies to the game in folder BEFORE\n"
+                         "to give the one in folder AFTER: an entry for each player whose squad (the\n"
+                         "club whose slots 0-50 list him) or club changed, carrying his record as\n"
+                         "AFTER holds it, so other changes to a moved player's record travel with\n"
+                         "him. The entries stand in an order in which each finds a free slot: where\n"
+                         "it can, a player goes when he lands in the very slot that AFTER shows;\n"
+                         "players leave full squads before others join them; and when full squads\n"
+                         "wait on one another, one player goes to the no-team club first and on from\n"
+                         "there. A player whom AFTER shows in another slot of his own squad gets an\n"
+                         "entry from that club to itself (as a transfer to his own club in\n"
+                         "Rosterwright) where that puts him there. It lists the entries: number,\n"
+                         "staff index, name, the club he leaves and the club he joins.\n"
+                         "\n"
+                         "What a patch cannot carry is told on standard error: a player in no squad or\n"
+                         "in two, a record changed but not its club, a club record changed outside\n"
+                         "its squad, a record of staff.dat after the end marker changed, squads that\n"
+                         "no order frees. Rosterstamp puts a player into the first free slot, so a\n"
+                         "squad may come out in another order than AFTER's: diff tells which slots\n"
+                         "of which club, and counts the moves as carried.\n"
+                         "\n"
+                         "Both games must have the same club records and a staff.dat of the same\n"
+                         "length, with the same StaffId in each record, those after the end marker\n"
+                         "included. Neither game is changed; OUT is never one of their files and\n"
+                         "is replaced only by a complete new one. With no change, no file is written.\n",
+          .usage = {},
+          .notes = {},
+          .exits = {{kAllCarriedOut, "the patch gives AFTER"},
+                    {kSomePassedOver, "something was left out (with --exact, also a squad in another order)"},
+                    {kNothingDone,
+                     "nothing written (a game could not be\nloaded, the two are not states of one game, the patch "
+                     "could not be\nwritten)"}},
+          .examples = {"rosterpatch diff ~/game-before ~/game-after Moves.rsp"},
+      },
+      {consolekit::Operand("BEFORE", &DiffOptions::before), consolekit::Operand("AFTER", &DiffOptions::after),
+       consolekit::Operand("OUT", &DiffOptions::out),
+       consolekit::Flag("--exact", "a squad in another order than AFTER's counts as left out", &DiffOptions::exact),
+       TsvOption<DiffOptions>()},
+      CheckDiff, Diff);
   return command;
 }
 

@@ -7,7 +7,7 @@
 
 namespace rosterpatch {
 
-std::string GameFolder(const Arguments& arguments) { return arguments.game.value_or("."); }
+std::string GameFolder(const std::optional<std::string>& game) { return game.value_or("."); }
 
 bool RecoverGame(const std::string& gameFolder, std::ostream& err) {
   const undorecord::Recovery recovery = applier::Game(filekit::DiskFileSystem(), gameFolder).Recover();
@@ -15,15 +15,11 @@ bool RecoverGame(const std::string& gameFolder, std::ostream& err) {
   return recovery.Clear();
 }
 
-std::optional<maker::Database> LoadGameOf(const Arguments& arguments, std::ostream& err) {
-  return LoadGameFrom(GameFolder(arguments), err);
-}
-
-std::optional<maker::Database> LoadGameFrom(const std::string& folder, std::ostream& err) {
-  if (!RecoverGame(folder, err)) return std::nullopt;
-  auto loaded = maker::LoadGame(filekit::DiskFileSystem(), folder);
+std::optional<maker::Database> LoadGame(const std::string& gameFolder, std::ostream& err) {
+  if (!RecoverGame(gameFolder, err)) return std::nullopt;
+  auto loaded = maker::LoadGame(filekit::DiskFileSystem(), gameFolder);
   if (!loaded) {
-    err << ErrorText({maker::LoadFailedText(folder, loaded.error()), std::string(maker::kLoadFailedTitle),
+    err << ErrorText({maker::LoadFailedText(gameFolder, loaded.error()), std::string(maker::kLoadFailedTitle),
                       gamedata::MessageIcon::Exclamation});
     return std::nullopt;
   }

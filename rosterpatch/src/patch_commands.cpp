@@ -1,8 +1,8 @@
 // show, check and apply: a patch listed, tried on copies of a game's files, or
 // carried out on them as Rosterstamp's Apply does.
 
-#include <CLI/CLI.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "applier/game.h"
@@ -16,27 +16,41 @@
 namespace rosterpatch {
 namespace {
 
-constexpr std::string_view kCarryOutExitStatus =
-    "Exit status: 0 every entry carried out; 1 some entry passed over; 2 stopped\n"
-    "at an entry of another version; 3 nothing done (a missing or unwritable file,\n"
-    "a damaged patch or undo record, another run going on); 4 a file error stopped\n"
-    "the run part-way; 64 wrong usage.\n";
+// show, check and apply: the patch, and the game it is shown with or carried out on.
+struct PatchOptions {
+  std::string patch;
+  std::optional<std::string> game;
+};
+
+consolekit::UsageStatus NeedsPatch(std::string_view command, const PatchOptions& options) {
+  if (!options.patch.empty()) return consolekit::UsageOk();
+  return consolekit::UsageError{std::string(command) + " needs a patch file",
+                                consolekit::UsageErrorKind::MissingArgument};
+}
+
+const std::vector<consolekit::ExitStatus> kCarryOutExits = {
+    {kAllCarriedOut, "every entry carried out"},
+    {kSomePassedOver, "some entry passed over"},
+    {kOtherVersion, "stopped\nat an entry of another version"},
+    {kNothingDone, "nothing done (a missing or unwritable file, a damaged patch or undo record, another run going on)"},
+    {kStoppedByFile, "a file error stopped the run part-way"},
+};
 
 int CannotShow(const filekit::FileError& error, std::ostream& err) {
   err << ErrorText({error.Describe(), "Patch not shown", gamedata::MessageIcon::Exclamation});
   return kNothingDone;
 }
 
-int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+int Show(const PatchOptions& options, std::ostream& out, std::ostream& err) {
   auto& disk = filekit::DiskFileSystem();
-  auto file = disk.Open(arguments.file, filekit::OpenMode::Read);
+  auto file = disk.Open(options.patch, filekit::OpenMode::Read);
   if (!file) return CannotShow(file.error(), err);
   auto entries = gamedata::ReadPatchFile(**file);
   if (!entries) return CannotShow(entries.error(), err);
   std::optional<GameNames> names;
-  if (arguments.game) {
-    if (!RecoverGame(*arguments.game, err)) return kNothingDone;
-    auto opened = GameNames::Open(disk, *arguments.game);
+  if (options.game) {
+    if (!RecoverGame(*options.game, err)) return kNothingDone;
+    auto opened = GameNames::Open(disk, *options.game);
     if (!opened) return CannotShow(opened.error(), err);
     names = std::move(*opened);
   }
@@ -61,7 +75,7 @@ int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 }
 
 // check (dryRun) and apply: the same run, on in-memory copies or on the files.
-int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::ostream& err) {
+int CarryOut(const PatchOptions& options, bool dryRun, std::ostream& out, std::ostream& err) {
   int carriedOut = 0;
   int passedOver = 0;
   const auto onEntry = [&](const applier::EntryReport& report) {
@@ -73,21 +87,21 @@ int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::os
       err << ErrorText(*report.message) << std::flush;
     }
   };
-  const std::string game = arguments.game.value_or(".");
+  const std::string game = GameFolder(options.game);
   // apply puts back an interrupted run itself, holding the game's lock.
   if (dryRun && !RecoverGame(game, err)) return kNothingDone;
   applier::Game target(filekit::DiskFileSystem(), game);
   const auto [outcome, runMessage, fileError] =
-      dryRun ? target.Check(arguments.file, onEntry)
+      dryRun ? target.Check(options.patch, onEntry)
              : target.Apply(
-                   arguments.file, [&](const gamedata::Message& notice) { err << ErrorText(notice) << std::flush; },
+                   options.patch, [&](const gamedata::Message& notice) { err << ErrorText(notice) << std::flush; },
                    onEntry);
   // A message of no entry: the run could not start, or a file stopped it.
   if (runMessage) err << ErrorText(*runMessage);
 
   const bool consumed = outcome == applier::PatchOutcome::Completed;
   if (consumed || outcome == applier::PatchOutcome::VersionRejected) {
-    out << arguments.command << ": " << carriedOut << " carried out, " << passedOver << " passed over"
+    out << (dryRun ? "check" : "apply") << ": " << carriedOut << " carried out, " << passedOver << " passed over"
         << (consumed ? "" : ", then stopped at an entry of another version")
         << (dryRun ? "; no file was changed.\n" : ".\n");
   }
@@ -100,89 +114,66 @@ int CarryOut(const Arguments& arguments, bool dryRun, std::ostream& out, std::os
   return kStoppedByFile;
 }
 
-void DeclarePatchAndGame(CLI::App& command, Arguments& arguments) {
-  DeclarePatchOperand(command, arguments);
-  DeclareGameOption(command, arguments);
-}
-
 }  // namespace
 
 const Command& ShowCommand() {
-  static const Command command{
-      .name = "show",
-      .usage = "rosterpatch show PATCH [--game DIR]",
-      .summary = "lists a patch's entries; with --game, with the names of players and clubs",
-      .help =
-          "Lists the patch's entries, numbered from 1; with --game, also the player's\n"
-          "name and both clubs' names from that game.\n"
-          "\n"
-          "  --game DIR   the game's folder, the one that holds data/\n"
-          "  -h, --help   shows this help\n"
-          "\n"
-          "Exit status: 0 listed; 3 nothing listed (a missing or damaged file); 64 wrong\n"
-          "usage.\n"
-          "\n"
-          "Example:\n"
-          "  rosterpatch show Summer.rsp --game ~/game\n",
-      .declare = DeclarePatchAndGame,
-      .check = NeedsPatch,
-      .run = Show,
-  };
+  static const CommandOf<PatchOptions> command(
+      {
+          .name = "show",
+          .summary = "lists a patch's entries; with --game, with the names of players and clubs",
+          .description = "Lists the patch's entries, numbered from 1; with --game, also the player's\n"
+                         "name and both clubs' names from that game.\n",
+          .usage = {},
+          .notes = {},
+          .exits = {{kAllCarriedOut, "listed"}, {kNothingDone, "nothing listed (a missing or damaged file)"}},
+          .examples = {"rosterpatch show Summer.rsp --game ~/game"},
+      },
+      {consolekit::Operand("PATCH", &PatchOptions::patch),
+       GameOption<PatchOptions>("the game's folder, the one that holds data/")},
+      [](PatchOptions& options) { return NeedsPatch("show", options); }, Show);
   return command;
 }
 
 const Command& CheckCommand() {
-  static const std::string help =
-      "Carries the patch out on copies of the game's files held in memory and tells\n"
-      "what each entry would do; changes no file.\n"
-      "\n"
-      "  --game DIR   the game's folder, the one that holds data/ (the current folder\n"
-      "               when not given)\n"
-      "  -h, --help   shows this help\n"
-      "\n" +
-      std::string(kCarryOutExitStatus) +
-      "\n"
-      "Example:\n"
-      "  rosterpatch check Summer.rsp --game ~/game\n";
-  static const Command command{
-      .name = "check",
-      .usage = "rosterpatch check PATCH [--game DIR]",
-      .summary = "tries a patch on in-memory copies of a game's files; changes no file",
-      .help = help,
-      .declare = DeclarePatchAndGame,
-      .check = NeedsPatch,
-      .run = [](const Arguments& arguments, std::ostream& out,
-                std::ostream& err) { return CarryOut(arguments, true, out, err); },
-  };
+  static const CommandOf<PatchOptions> command(
+      {
+          .name = "check",
+          .summary = "tries a patch on in-memory copies of a game's files; changes no file",
+          .description = "Carries the patch out on copies of the game's files held in memory and tells\n"
+                         "what each entry would do; changes no file.\n",
+          .usage = {},
+          .notes = {},
+          .exits = kCarryOutExits,
+          .examples = {"rosterpatch check Summer.rsp --game ~/game"},
+      },
+      {consolekit::Operand("PATCH", &PatchOptions::patch), GameOption<PatchOptions>()},
+      [](PatchOptions& options) { return NeedsPatch("check", options); },
+      [](const PatchOptions& options, std::ostream& out, std::ostream& err) {
+        return CarryOut(options, true, out, err);
+      });
   return command;
 }
 
 const Command& ApplyCommand() {
-  static const std::string help =
-      "Carries the patch out on the game's data/club.dat and data/staff.dat, in\n"
-      "place, as Rosterstamp's Apply does; its messages go to standard error. Before\n"
-      "its first write the run saves the records it will change to an undo record in\n"
-      "the game's rosterstamp-undo folder: a run that a crash interrupts is put back\n"
-      "when the game is next opened, and 'rosterpatch undo' takes a run back.\n"
-      "\n"
-      "  --game DIR   the game's folder, the one that holds data/ (the current folder\n"
-      "               when not given)\n"
-      "  -h, --help   shows this help\n"
-      "\n" +
-      std::string(kCarryOutExitStatus) +
-      "\n"
-      "Example:\n"
-      "  rosterpatch apply Summer.rsp --game ~/game\n";
-  static const Command command{
-      .name = "apply",
-      .usage = "rosterpatch apply PATCH [--game DIR]",
-      .summary = "carries a patch out on a game's data/club.dat and data/staff.dat",
-      .help = help,
-      .declare = DeclarePatchAndGame,
-      .check = NeedsPatch,
-      .run = [](const Arguments& arguments, std::ostream& out,
-                std::ostream& err) { return CarryOut(arguments, false, out, err); },
-  };
+  static const CommandOf<PatchOptions> command(
+      {
+          .name = "apply",
+          .summary = "carries a patch out on a game's data/club.dat and data/staff.dat",
+          .description = "Carries the patch out on the game's data/club.dat and data/staff.dat, in\n"
+                         "place, as Rosterstamp's Apply does; its messages go to standard error. Before\n"
+                         "its first write the run saves the records it will change to an undo record in\n"
+                         "the game's rosterstamp-undo folder: a run that a crash interrupts is put back\n"
+                         "when the game is next opened, and 'rosterpatch undo' takes a run back.\n",
+          .usage = {},
+          .notes = {},
+          .exits = kCarryOutExits,
+          .examples = {"rosterpatch apply Summer.rsp --game ~/game"},
+      },
+      {consolekit::Operand("PATCH", &PatchOptions::patch), GameOption<PatchOptions>()},
+      [](PatchOptions& options) { return NeedsPatch("apply", options); },
+      [](const PatchOptions& options, std::ostream& out, std::ostream& err) {
+        return CarryOut(options, false, out, err);
+      });
   return command;
 }
 

@@ -1,7 +1,8 @@
 // undo, history and recover: the undo records that every patch run leaves in
 // the game's rosterstamp-undo folder.
 
-#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
 
 #include "applier/game.h"
 #include "filekit/disk_file_system.h"
@@ -15,9 +16,19 @@
 namespace rosterpatch {
 namespace {
 
-int Undo(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+// undo and recover: the game only.
+struct GameOptions {
+  std::optional<std::string> game;
+};
+
+struct HistoryOptions {
+  std::optional<std::string> game;
+  bool tsv = false;
+};
+
+int Undo(const GameOptions& options, std::ostream& out, std::ostream& err) {
   const auto [outcome, message] =
-      applier::Game(filekit::DiskFileSystem(), GameFolder(arguments)).Undo([&](const gamedata::Message& notice) {
+      applier::Game(filekit::DiskFileSystem(), GameFolder(options.game)).Undo([&](const gamedata::Message& notice) {
         err << ErrorText(notice) << std::flush;
       });
   // What it did goes to standard output; refusals and faults to standard error.
@@ -46,8 +57,8 @@ std::string State(const undorecord::RunHistoryEntry& entry) {
   return "applied";
 }
 
-int History(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const std::string folder = GameFolder(arguments);
+int History(const HistoryOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string folder = GameFolder(options.game);
   if (!RecoverGame(folder, err)) return kNothingDone;
   auto history = applier::Game(filekit::DiskFileSystem(), folder).History();
   if (!history) {
@@ -76,12 +87,12 @@ int History(const Arguments& arguments, std::ostream& out, std::ostream& err) {
               {"sha-256", false},
               {"carried out", true},
               {"state", false}},
-             rows, arguments.tsv);
+             rows, options.tsv);
   return kAllCarriedOut;
 }
 
-int Recover(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const undorecord::Recovery recovery = applier::Game(filekit::DiskFileSystem(), GameFolder(arguments)).Recover();
+int Recover(const GameOptions& options, std::ostream& out, std::ostream& err) {
+  const undorecord::Recovery recovery = applier::Game(filekit::DiskFileSystem(), GameFolder(options.game)).Recover();
   if (recovery.kind == undorecord::Recovery::Kind::Nothing) {
     out << "No interrupted patch run: nothing to put back.\n";
     return kAllCarriedOut;
@@ -94,100 +105,66 @@ int Recover(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   return kNothingDone;
 }
 
-void DeclareGame(CLI::App& command, Arguments& arguments) { DeclareGameOption(command, arguments); }
-
-void DeclareGameAndTsv(CLI::App& command, Arguments& arguments) {
-  DeclareGameOption(command, arguments);
-  DeclareTsvOption(command, arguments);
-}
-
-std::string NothingToCheck(Arguments&) { return ""; }
-
-constexpr std::string_view kGameOptionHelp =
-    "  --game DIR   the game's folder, the one that holds data/ (the current folder\n"
-    "               when not given)\n";
-
 }  // namespace
 
 const Command& UndoCommand() {
-  static const std::string help =
-      "Takes back the newest patch run (of Rosterstamp or rosterpatch apply) not yet\n"
-      "undone: every record it changed gets back the bytes it held before, from the\n"
-      "run's undo record in the game's rosterstamp-undo folder. The undo is recorded\n"
-      "too, so a crash cannot tear it. It is refused, and nothing is written, when a\n"
-      "record no longer holds what that run wrote: undoing would lose a later change.\n"
-      "Run it again to undo the run before.\n"
-      "\n" +
-      std::string(kGameOptionHelp) +
-      "  -h, --help   shows this help\n"
-      "\n"
-      "Exit status: 0 undone; 3 nothing done (no run to undo, a record changed since,\n"
-      "a damaged undo record, another run going on); 4 a file error stopped the undo,\n"
-      "which the next start puts back; 64 wrong usage.\n"
-      "\n"
-      "Example:\n"
-      "  rosterpatch undo --game ~/game\n";
-  static const Command command{
-      .name = "undo",
-      .usage = "rosterpatch undo [--game DIR]",
-      .summary = "takes back the newest patch run not yet undone",
-      .help = help,
-      .declare = DeclareGame,
-      .check = NothingToCheck,
-      .run = Undo,
-  };
+  static const CommandOf<GameOptions> command(
+      {
+          .name = "undo",
+          .summary = "takes back the newest patch run not yet undone",
+          .description = "Takes back the newest patch run (of Rosterstamp or rosterpatch apply) not yet\n"
+                         "undone: every record it changed gets back the bytes it held before, from the\n"
+                         "run's undo record in the game's rosterstamp-undo folder. The undo is recorded\n"
+                         "too, so a crash cannot tear it. It is refused, and nothing is written, when a\n"
+                         "record no longer holds what that run wrote: undoing would lose a later change.\n"
+                         "Run it again to undo the run before.\n",
+          .usage = {},
+          .notes = {},
+          .exits = {{kAllCarriedOut, "undone"},
+                    {kNothingDone,
+                     "nothing done (no run to undo, a record changed since, a damaged undo record, another run going "
+                     "on)"},
+                    {kStoppedByFile, "a file error stopped the undo, which the next start puts back"}},
+          .examples = {"rosterpatch undo --game ~/game"},
+      },
+      {GameOption<GameOptions>()}, NothingToCheck<GameOptions>, Undo);
   return command;
 }
 
 const Command& HistoryCommand() {
-  static const std::string help =
-      "Lists the patch runs kept in the game's rosterstamp-undo folder, newest first:\n"
-      "its number, when it began, the patch's name and the start of its SHA-256, the\n"
-      "entries carried out, and whether it was undone. The last 50 runs are kept.\n"
-      "\n" +
-      std::string(kGameOptionHelp) +
-      "  --tsv        tab-separated rows under a header, for scripts\n"
-      "  -h, --help   shows this help\n"
-      "\n"
-      "Exit status: 0 listed; 3 nothing listed; 64 wrong usage.\n"
-      "\n"
-      "Example:\n"
-      "  rosterpatch history --game ~/game\n";
-  static const Command command{
-      .name = "history",
-      .usage = "rosterpatch history [--game DIR] [--tsv]",
-      .summary = "lists the patch runs kept for undo, newest first",
-      .help = help,
-      .declare = DeclareGameAndTsv,
-      .check = NothingToCheck,
-      .run = History,
-  };
+  static const CommandOf<HistoryOptions> command(
+      {
+          .name = "history",
+          .summary = "lists the patch runs kept for undo, newest first",
+          .description = "Lists the patch runs kept in the game's rosterstamp-undo folder, newest first:\n"
+                         "its number, when it began, the patch's name and the start of its SHA-256, the\n"
+                         "entries carried out, and whether it was undone. The last 50 runs are kept.\n",
+          .usage = {},
+          .notes = {},
+          .exits = {{kAllCarriedOut, "listed"}, {kNothingDone, "nothing listed"}},
+          .examples = {"rosterpatch history --game ~/game"},
+      },
+      {GameOption<HistoryOptions>(), TsvOption<HistoryOptions>("tab-separated rows under a header, for scripts")},
+      NothingToCheck<HistoryOptions>, History);
   return command;
 }
 
 const Command& RecoverCommand() {
-  static const std::string help =
-      "Puts back a patch run that was interrupted (a crash, a kill, a power cut)\n"
-      "as it found the game's files, from its undo record; does nothing else. Every\n"
-      "command that reads the game, and Rosterstamp when it starts, does the same.\n"
-      "\n" +
-      std::string(kGameOptionHelp) +
-      "  -h, --help   shows this help\n"
-      "\n"
-      "Exit status: 0 put back, or no interrupted run; 3 it could not be put back (a\n"
-      "damaged undo record, another run going on, a file error); 64 wrong usage.\n"
-      "\n"
-      "Example:\n"
-      "  rosterpatch recover --game ~/game\n";
-  static const Command command{
-      .name = "recover",
-      .usage = "rosterpatch recover [--game DIR]",
-      .summary = "puts back an interrupted patch run, and nothing else",
-      .help = help,
-      .declare = DeclareGame,
-      .check = NothingToCheck,
-      .run = Recover,
-  };
+  static const CommandOf<GameOptions> command(
+      {
+          .name = "recover",
+          .summary = "puts back an interrupted patch run, and nothing else",
+          .description = "Puts back a patch run that was interrupted (a crash, a kill, a power cut)\n"
+                         "as it found the game's files, from its undo record; does nothing else. Every\n"
+                         "command that reads the game, and Rosterstamp when it starts, does the same.\n",
+          .usage = {},
+          .notes = {},
+          .exits = {{kAllCarriedOut, "put back, or no interrupted run"},
+                    {kNothingDone,
+                     "it could not be put back (a damaged undo record, another run going on, a file error)"}},
+          .examples = {"rosterpatch recover --game ~/game"},
+      },
+      {GameOption<GameOptions>()}, NothingToCheck<GameOptions>, Recover);
   return command;
 }
 

@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace rosterpatch {
+#include "rosterpatch/exit_status.h"
 
-// Exit statuses of check and apply (show uses 0, 3 and 64).
-inline constexpr int kAllCarriedOut = 0;
-inline constexpr int kSomePassedOver = 1;
-inline constexpr int kOtherVersion = 2;
-inline constexpr int kNothingDone = 3;
-inline constexpr int kStoppedByFile = 4;
-inline constexpr int kWrongUsage = 64;
+namespace rosterpatch {
 
 // Runs the program on its arguments (without the program's name).
 int RunRosterpatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

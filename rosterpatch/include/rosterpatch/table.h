@@ -4,7 +4,10 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "consolekit/declared_option.h"
 
 namespace rosterpatch {
 
@@ -16,5 +19,12 @@ struct Column {
 // Cells are UTF-8; a cell's width is its number of characters.
 void PrintTable(std::ostream& out, const std::vector<Column>& columns,
                 const std::vector<std::vector<std::string>>& rows, bool tabSeparated);
+
+// --tsv, into the command's `tsv`.
+template <class Options>
+consolekit::DeclaredOption<Options> TsvOption(
+    std::string_view help = "prints tab-separated rows under a header line, for scripts") {
+  return consolekit::Flag("--tsv", help, &Options::tsv);
+}
 
 }  // namespace rosterpatch
