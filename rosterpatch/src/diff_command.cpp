@@ -99,10 +99,10 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
   if (!beforeGame) return kNothingDone;
   const auto afterGame = DiffedGameFrom(options.after, err);
   if (!afterGame) return kNothingDone;
-  if (const auto mismatch = GamesMismatch(*beforeGame, *afterGame)) {
-    return NotWritten(
-        "The games in " + options.before + " and " + options.after + " are not two states of one game:\n" + *mismatch,
-        err);
+  if (const auto comparable = Comparable(*beforeGame, *afterGame); !comparable) {
+    return NotWritten("The games in " + options.before + " and " + options.after +
+                          " are not two states of one game:\n" + comparable.error().problem,
+                      err);
   }
   const GameDiff diff = DiffGames(*beforeGame, *afterGame);
   const maker::Database& after = afterGame->db;
@@ -110,8 +110,8 @@ int Diff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
   if (!entries) return NotWritten(entries.error().Describe(), err);
   if (!entries->empty()) {
     const std::string folders[] = {options.before, options.after};
-    const auto problem = maker::WritePatchEntries(filekit::DiskFileSystem(), folders, options.out, *entries);
-    if (problem) return NotWritten(maker::PatchNotWrittenText(options.out, *problem), err);
+    const auto written = maker::WritePatchEntries(filekit::DiskFileSystem(), folders, options.out, *entries);
+    if (!written) return NotWritten(maker::PatchNotWrittenText(options.out, written.error().problem), err);
   }
 
   std::vector<std::vector<std::string>> rows;

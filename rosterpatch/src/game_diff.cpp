@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
 #include <span>
 
 #include "applier/entry_plan.h"
 #include "gamedata/bytes.h"
+#include "gamedata/game_files.h"
 #include "gamedata/text1252.h"
 #include "maker/player_matcher.h"
 #include "rosterpatch/game_text.h"
@@ -394,49 +396,57 @@ void CompareUnkeptRecords(const DiffedGame& beforeGame, const DiffedGame& afterG
   }
 }
 
+// Two games that are not two states of one: the file in which they differ.
+filekit::FileError Mismatch(std::string_view file, std::string problem) {
+  return {std::string(file), std::move(problem), filekit::FileErrorKind::Other};
+}
+
 }  // namespace
 
 std::int64_t UnkeptStaffOffset(const maker::Database& db) {
   return std::max<std::int64_t>(db.PlayerMax, 0) * gamedata::kStaffRecordSize;
 }
 
-std::optional<std::string> GamesMismatch(const DiffedGame& beforeGame, const DiffedGame& afterGame) {
+filekit::Status Comparable(const DiffedGame& beforeGame, const DiffedGame& afterGame) {
   const maker::Database& before = beforeGame.db;
   const maker::Database& after = afterGame.db;
   if (before.ClubRowCount() != after.ClubRowCount()) {
-    return "BEFORE has " + std::to_string(before.ClubRowCount()) + " club records, AFTER " +
-           std::to_string(after.ClubRowCount());
+    return Mismatch(gamedata::kClubFile, "BEFORE has " + std::to_string(before.ClubRowCount()) +
+                                             " club records, AFTER " + std::to_string(after.ClubRowCount()));
   }
   if (before.PlayerMax != after.PlayerMax) {
-    return "BEFORE has staff records 0 to " + std::to_string(before.PlayerMax) + " before the end marker, AFTER 0 to " +
-           std::to_string(after.PlayerMax);
+    return Mismatch(gamedata::kStaffFile, "BEFORE has staff records 0 to " + std::to_string(before.PlayerMax) +
+                                              " before the end marker, AFTER 0 to " + std::to_string(after.PlayerMax));
   }
   for (std::int32_t staff = 0; staff <= before.PlayerMax; ++staff) {
     const auto was = before.Players[At(staff)].StaffId;
     const auto is = after.Players[At(staff)].StaffId;
     if (was != is) {
-      return "staff record " + std::to_string(staff) + " has StaffId " + std::to_string(was) + " in BEFORE, " +
-             std::to_string(is) + " in AFTER";
+      return Mismatch(gamedata::kStaffFile, "staff record " + std::to_string(staff) + " has StaffId " +
+                                                std::to_string(was) + " in BEFORE, " + std::to_string(is) +
+                                                " in AFTER");
     }
   }
   const UnkeptRecords wasRecords(beforeGame), isRecords(afterGame);
   if (wasRecords.FileLength() != isRecords.FileLength()) {
     const auto shorter = std::min(wasRecords.FileLength(), isRecords.FileLength());
-    return "staff.dat is " + std::to_string(wasRecords.FileLength()) + " bytes long in BEFORE, " +
-           std::to_string(isRecords.FileLength()) + " in AFTER; record " +
-           std::to_string(shorter / gamedata::kStaffRecordSize) + " is the first that is not whole in both";
+    return Mismatch(gamedata::kStaffFile, "staff.dat is " + std::to_string(wasRecords.FileLength()) +
+                                              " bytes long in BEFORE, " + std::to_string(isRecords.FileLength()) +
+                                              " in AFTER; record " +
+                                              std::to_string(shorter / gamedata::kStaffRecordSize) +
+                                              " is the first that is not whole in both");
   }
   for (std::int64_t index = wasRecords.First(); index < wasRecords.End(); ++index) {
     const auto was = wasRecords.Record(index);
     const auto is = isRecords.Record(index);
     if (!ComparedAsBytes(before, after, index) || was.size() < sizeof(std::int32_t)) continue;
     if (gamedata::GetInt32Le(was, 0) != gamedata::GetInt32Le(is, 0)) {
-      return UnkeptRecordText(before, index, was.size()) + ", has StaffId " +
-             std::to_string(gamedata::GetInt32Le(was, 0)) + " in BEFORE, " +
-             std::to_string(gamedata::GetInt32Le(is, 0)) + " in AFTER";
+      return Mismatch(gamedata::kStaffFile, UnkeptRecordText(before, index, was.size()) + ", has StaffId " +
+                                                std::to_string(gamedata::GetInt32Le(was, 0)) + " in BEFORE, " +
+                                                std::to_string(gamedata::GetInt32Le(is, 0)) + " in AFTER");
     }
   }
-  return std::nullopt;
+  return filekit::Ok();
 }
 
 GameDiff DiffGames(const DiffedGame& beforeGame, const DiffedGame& afterGame) {

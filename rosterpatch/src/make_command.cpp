@@ -35,46 +35,57 @@ int NotWritten(const std::vector<std::string>& problems, std::ostream& err) {
   return NotWritten(text, err);
 }
 
-int MakePatch(const MakeOptions& options, std::ostream& out, std::ostream& err) {
-  std::vector<TransferRequest> requests;
+// The values of `results`, and the descriptions of their errors.
+template <class T>
+struct Gathered {
+  std::vector<T> values;
   std::vector<std::string> problems;
+};
+
+template <class T>
+Gathered<T> Gather(const std::vector<filekit::Result<T>>& results) {
+  Gathered<T> gathered;
+  for (const auto& result : results) {
+    if (result) {
+      gathered.values.push_back(*result);
+    } else {
+      gathered.problems.push_back(result.error().Describe());
+    }
+  }
+  return gathered;
+}
+
+int MakePatch(const MakeOptions& options, std::ostream& out, std::ostream& err) {
+  std::vector<filekit::Result<TransferRequest>> read;
   if (!options.from.empty()) {
     const std::string& from = options.from.front();
     auto bytes = filekit::ReadWholeFile(filekit::DiskFileSystem(), from);
     if (!bytes) return NotWritten(bytes.error().Describe(), err);
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    requests = FileRequests(from, text, problems);
-    if (problems.empty() && requests.empty()) problems.push_back(from + ": holds no transfer");
+    read = FileRequests(from, text);
+    if (read.empty()) read.push_back(filekit::FileError{from, "holds no transfer", filekit::FileErrorKind::Other});
   } else {
-    for (const auto& move : options.moves) {
-      std::string problem;
-      requests.push_back(*MoveRequest(move, problem));  // checked before the command ran
-    }
+    for (const auto& move : options.moves) read.push_back(MoveRequest(move));  // checked before the command ran
   }
-  if (!problems.empty()) return NotWritten(problems, err);
+  const auto requests = Gather(read);
+  if (!requests.problems.empty()) return NotWritten(requests.problems, err);
 
   auto db = LoadGame(GameFolder(options.game), err);
   if (!db) return kNothingDone;
-  std::vector<Transfer> transfers;
-  for (const auto& request : requests) {
-    std::string problem;
-    if (auto transfer = Resolve(*db, request, problem)) {
-      transfers.push_back(*transfer);
-    } else {
-      problems.push_back(std::move(problem));
-    }
-  }
-  if (!problems.empty()) return NotWritten(problems, err);
+  std::vector<filekit::Result<Transfer>> resolved;
+  for (const auto& request : requests.values) resolved.push_back(Resolve(*db, request));
+  const auto transfers = Gather(resolved);
+  if (!transfers.problems.empty()) return NotWritten(transfers.problems, err);
 
   // A slip of the keyboard must not replace the list with the patch made from it.
   if (!options.from.empty() && filekit::DiskFileSystem().SameFile(options.patch, options.from.front())) {
     return NotWritten(maker::PatchNotWrittenText(options.patch, "it is the transfer list file given to --from"), err);
   }
   maker::TransferList list;
-  for (const auto& transfer : transfers) list.Add(*db, transfer.staff, transfer.club);
-  const auto problem =
+  for (const auto& transfer : transfers.values) list.Add(*db, transfer.staff, transfer.club);
+  const auto written =
       maker::WritePatch(filekit::DiskFileSystem(), GameFolder(options.game), options.patch, list.Entries(), *db);
-  if (problem) return NotWritten(maker::PatchNotWrittenText(options.patch, *problem), err);
+  if (!written) return NotWritten(maker::PatchNotWrittenText(options.patch, written.error().problem), err);
   out << "make: " << list.Count() << (list.Count() == 1 ? " transfer" : " transfers") << " written to " << options.patch
       << ".\n";
   return kAllCarriedOut;
@@ -95,8 +106,9 @@ consolekit::UsageStatus CheckMake(MakeOptions& options) {
                       UsageErrorKind::ConflictingOptions};
   }
   for (const auto& move : options.moves) {
-    std::string problem;
-    if (!MoveRequest(move, problem)) return UsageError{problem, UsageErrorKind::BadValue};
+    if (auto request = MoveRequest(move); !request) {
+      return UsageError{request.error().Describe(), UsageErrorKind::BadValue};
+    }
   }
   return consolekit::UsageOk();
 }

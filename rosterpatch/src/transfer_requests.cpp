@@ -60,22 +60,19 @@ std::optional<std::vector<std::string>> SplitFields(std::string_view line, char 
   }
 }
 
-// A transfer from its two fields (UTF-8), or the problem with them.
-std::optional<TransferRequest> Request(std::string where, std::string_view staff, std::string_view club,
-                                       std::string& problem) {
+// A request that is no transfer, or names none, said where it was written.
+filekit::FileError Wrong(std::string where, std::string problem) {
+  return {std::move(where), std::move(problem), filekit::FileErrorKind::Other};
+}
+
+// A transfer from its two fields (UTF-8).
+filekit::Result<TransferRequest> Request(std::string where, std::string_view staff, std::string_view club) {
   if (!IsDigits(staff)) {
-    problem = "the staff index \"" + Printable(staff) + "\" is not a whole number of 0 or more";
-    return std::nullopt;
+    return Wrong(std::move(where), "the staff index \"" + Printable(staff) + "\" is not a whole number of 0 or more");
   }
-  if (club.empty()) {
-    problem = "no club is given";
-    return std::nullopt;
-  }
+  if (club.empty()) return Wrong(std::move(where), "no club is given");
   auto clubBytes = gamedata::Utf8ToCp1252Exactly(club);
-  if (!clubBytes) {
-    problem = NotInCodePage("the club name", club);
-    return std::nullopt;
-  }
+  if (!clubBytes) return Wrong(std::move(where), NotInCodePage("the club name", club));
   return TransferRequest{std::move(where), std::string(staff), std::move(*clubBytes)};
 }
 
@@ -102,27 +99,19 @@ std::optional<std::int32_t> IndexUpTo(std::string_view digits, std::int32_t last
 
 }  // namespace
 
-std::optional<TransferRequest> MoveRequest(const std::string& move, std::string& problem) {
+filekit::Result<TransferRequest> MoveRequest(const std::string& move) {
   const std::size_t colon = move.find(':');
-  std::optional<TransferRequest> request;
-  if (colon == std::string::npos) {
-    problem = "a transfer is written STAFF:CLUB";
-  } else {
-    request = Request("--move " + Printable(move), std::string_view(move).substr(0, colon),
-                      std::string_view(move).substr(colon + 1), problem);
-  }
-  if (!request) problem = "--move " + Printable(move) + ": " + problem;
-  return request;
+  const std::string where = "--move " + Printable(move);
+  if (colon == std::string::npos) return Wrong(where, "a transfer is written STAFF:CLUB");
+  return Request(where, std::string_view(move).substr(0, colon), std::string_view(move).substr(colon + 1));
 }
 
-std::vector<TransferRequest> FileRequests(std::string_view fileName, std::string_view text,
-                                          std::vector<std::string>& problems) {
+std::vector<filekit::Result<TransferRequest>> FileRequests(std::string_view fileName, std::string_view text) {
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    problems.push_back(std::string(fileName) + ": is UTF-16 text; save it as UTF-8 (a spreadsheet's \"CSV UTF-8\")");
-    return {};
+    return {Wrong(std::string(fileName), "is UTF-16 text; save it as UTF-8 (a spreadsheet's \"CSV UTF-8\")")};
   }
   if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-  std::vector<TransferRequest> requests;
+  std::vector<filekit::Result<TransferRequest>> requests;
   bool anyContent = false;
   const auto lines = Lines(text);
   for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -132,7 +121,7 @@ std::vector<TransferRequest> FileRequests(std::string_view fileName, std::string
     if (content.empty() || content.starts_with('#')) continue;
     auto fields = SplitFields(line, line.find('\t') != std::string_view::npos ? '\t' : ',');
     if (!fields) {
-      problems.push_back(where + ": a quoted field has no closing quote, or text follows its closing quote");
+      requests.push_back(Wrong(where, "a quoted field has no closing quote, or text follows its closing quote"));
       continue;
     }
     while (!fields->empty() && fields->back().empty()) fields->pop_back();  // a spreadsheet's empty cells
@@ -140,35 +129,28 @@ std::vector<TransferRequest> FileRequests(std::string_view fileName, std::string
     const bool first = !std::exchange(anyContent, true);
     if (first && fields->size() >= 2 && !IsDigits(fields->front())) continue;  // a header line
     if (fields->size() != 2) {
-      problems.push_back(where + ": a transfer is written STAFF,CLUB (or with a tab between), but \"" +
-                         Printable(line) + "\" has " + std::to_string(fields->size()) +
-                         (fields->size() == 1 ? " field" : " fields"));
+      requests.push_back(Wrong(where, "a transfer is written STAFF,CLUB (or with a tab between), but \"" +
+                                          Printable(line) + "\" has " + std::to_string(fields->size()) +
+                                          (fields->size() == 1 ? " field" : " fields")));
       continue;
     }
-    std::string problem;
-    if (auto request = Request(where, (*fields)[0], (*fields)[1], problem)) {
-      requests.push_back(std::move(*request));
-    } else {
-      problems.push_back(where + ": " + problem);
-    }
+    requests.push_back(Request(where, (*fields)[0], (*fields)[1]));
   }
   return requests;
 }
 
-std::optional<Transfer> Resolve(const maker::Database& db, const TransferRequest& request, std::string& problem) {
+filekit::Result<Transfer> Resolve(const maker::Database& db, const TransferRequest& request) {
   const auto staff = IndexUpTo(request.staff, db.PlayerMax);
   if (!staff) {
-    problem = request.where + ": the game has no staff index " + request.staff + "; its staff indexes run from 0 to " +
-              std::to_string(db.PlayerMax);
-    return std::nullopt;
+    return Wrong(request.where, "the game has no staff index " + request.staff + "; its staff indexes run from 0 to " +
+                                    std::to_string(db.PlayerMax));
   }
   const std::int32_t lastClub = db.ClubRowCount() - 1;
   if (IsDigits(request.club)) {
     const auto club = IndexUpTo(request.club, lastClub);
     if (!club) {
-      problem = request.where + ": the game has no club index " + request.club + "; its club indexes run from 0 to " +
-                std::to_string(lastClub);
-      return std::nullopt;
+      return Wrong(request.where, "the game has no club index " + request.club + "; its club indexes run from 0 to " +
+                                      std::to_string(lastClub));
     }
     return Transfer{*staff, *club};
   }
@@ -179,14 +161,12 @@ std::optional<Transfer> Resolve(const maker::Database& db, const TransferRequest
   const std::string name = "\"" + gamedata::Cp1252ToUtf8(request.club) + "\"";
   if (named.size() == 1) return Transfer{*staff, named[0]};
   if (named.empty()) {
-    problem = request.where + ": no club is named " + name + " (rosterpatch clubs lists the clubs' names)";
-  } else {
-    std::string indexes;
-    for (const auto row : named) indexes += (indexes.empty() ? "" : ", ") + std::to_string(row);
-    problem = request.where + ": " + std::to_string(named.size()) + " clubs are named " + name + " (club indexes " +
-              indexes + "); give the club's index instead";
+    return Wrong(request.where, "no club is named " + name + " (rosterpatch clubs lists the clubs' names)");
   }
-  return std::nullopt;
+  std::string indexes;
+  for (const auto row : named) indexes += (indexes.empty() ? "" : ", ") + std::to_string(row);
+  return Wrong(request.where, std::to_string(named.size()) + " clubs are named " + name + " (club indexes " + indexes +
+                                  "); give the club's index instead");
 }
 
 }  // namespace rosterpatch

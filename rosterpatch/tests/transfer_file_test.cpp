@@ -11,10 +11,23 @@ struct Request {
   bool operator==(const Request&) const = default;
 };
 
-std::vector<Request> Plain(const std::vector<rosterpatch::TransferRequest>& requests) {
+using Read = std::vector<filekit::Result<rosterpatch::TransferRequest>>;
+
+std::vector<Request> Plain(const Read& read) {
   std::vector<Request> plain;
-  for (const auto& r : requests) plain.push_back({r.where, r.staff, r.club});
+  for (const auto& r : read) {
+    if (r) plain.push_back({r->where, r->staff, r->club});
+  }
   return plain;
+}
+
+// What is wrong, as make tells it.
+std::vector<std::string> Problems(const Read& read) {
+  std::vector<std::string> problems;
+  for (const auto& r : read) {
+    if (!r) problems.push_back(r.error().Describe());
+  }
+  return problems;
 }
 
 TEST(TransferFile, ReadsWhatASpreadsheetOrAHandWrites) {
@@ -43,9 +56,9 @@ TEST(TransferFile, ReadsWhatASpreadsheetOrAHandWrites) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<std::string> problems;
-    EXPECT_EQ(Plain(FileRequests("f", c.text, problems)), c.requests);
-    EXPECT_EQ(problems, std::vector<std::string>{});
+    const Read read = FileRequests("f", c.text);
+    EXPECT_EQ(Plain(read), c.requests);
+    EXPECT_EQ(Problems(read), std::vector<std::string>{});
   }
 }
 
@@ -94,9 +107,7 @@ TEST(TransferFile, EveryLineThatIsNoTransferIsToldByItsNumber) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<std::string> problems;
-    (void)FileRequests("f", c.text, problems);
-    EXPECT_EQ(problems, c.problems);
+    EXPECT_EQ(Problems(FileRequests("f", c.text)), c.problems);
   }
 }
 

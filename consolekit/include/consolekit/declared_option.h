@@ -37,17 +37,17 @@ struct DeclaredOption {
 };
 
 template <class Options>
-DeclaredOption<Options> Operand(std::string_view name, std::string Options::* field) {
+DeclaredOption<Options> Operand(std::string_view name, std::string Options::*field) {
   return {.name = name, .valueName = {}, .typeName = {}, .help = {}, .optional = false, .field = field};
 }
 
 template <class Options>
-DeclaredOption<Options> OptionalOperand(std::string_view name, std::string Options::* field) {
+DeclaredOption<Options> OptionalOperand(std::string_view name, std::string Options::*field) {
   return {.name = name, .valueName = {}, .typeName = {}, .help = {}, .optional = true, .field = field};
 }
 
 template <class Options>
-DeclaredOption<Options> Flag(std::string_view name, std::string_view help, bool Options::* field) {
+DeclaredOption<Options> Flag(std::string_view name, std::string_view help, bool Options::*field) {
   return {.name = name, .valueName = {}, .typeName = {}, .help = help, .optional = true, .field = field};
 }
 
@@ -55,7 +55,7 @@ DeclaredOption<Options> Flag(std::string_view name, std::string_view help, bool 
 // which takes one value each time it is given.
 template <class Options, class Field>
 DeclaredOption<Options> Valued(std::string_view name, std::string_view valueName, std::string_view typeName,
-                               std::string_view help, Field Options::* field) {
+                               std::string_view help, Field Options::*field) {
   return {.name = name, .valueName = valueName, .typeName = typeName, .help = help, .optional = true, .field = field};
 }
 
@@ -120,10 +120,8 @@ void DeclareOn(CLI::App& app, std::span<const DeclaredOption<Options>> options, 
   for (const auto& option : options) {
     if (const auto* taker = std::get_if<ValueTaker<Options>>(&option.field)) {
       const std::string name(option.name);
-      app.add_option_function<std::string>(name,
-                                           [&values, taker = *taker, name](const std::string& value) {
-                                             taker(values, name, value);
-                                           })
+      app.add_option_function<std::string>(
+             name, [&values, taker = *taker, name](const std::string& value) { taker(values, name, value); })
           ->type_name(std::string(option.typeName))
           ->take_last();
       continue;

@@ -11,15 +11,15 @@ namespace consolekit {
 // What kind of mistake it was, for callers that act on it: never read the
 // words of `problem` for that.
 enum class UsageErrorKind {
-  UnknownOption,      // no command takes it
-  OptionOfOther,      // another command takes it, or the program before the command
-  MissingValue,       // an option given without its value
-  UnknownCommand,     // a word where a command was expected
-  TooManyArguments,   // an operand that no command takes
-  MissingArgument,    // an operand or option that the command needs is not there
-  BadValue,           // a value that the option does not take
-  ConflictingOptions, // options that do not go together
-  Other,              // CLI11 found it; its own words tell
+  UnknownOption,       // no command takes it
+  OptionOfOther,       // another command takes it, or the program before the command
+  MissingValue,        // an option given without its value
+  UnknownCommand,      // a word where a command was expected
+  TooManyArguments,    // an operand that no command takes
+  MissingArgument,     // an operand or option that the command needs is not there
+  BadValue,            // a value that the option does not take
+  ConflictingOptions,  // options that do not go together
+  Other,               // CLI11 found it; its own words tell
 };
 
 struct UsageError {

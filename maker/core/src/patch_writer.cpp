@@ -21,9 +21,8 @@ bool IsGameFile(filekit::FileSystem& files, const std::string& gameFolder, const
 
 }  // namespace
 
-std::optional<std::string> WritePatch(filekit::FileSystem& files, const std::string& gameFolder,
-                                      const std::string& path, std::span<const gamedata::PatchHeader> transfers,
-                                      const Database& db) {
+filekit::Status WritePatch(filekit::FileSystem& files, const std::string& gameFolder, const std::string& path,
+                           std::span<const gamedata::PatchHeader> transfers, const Database& db) {
   std::vector<gamedata::PatchEntry> entries;
   entries.reserve(transfers.size());
   for (const auto& header : transfers)
@@ -31,13 +30,15 @@ std::optional<std::string> WritePatch(filekit::FileSystem& files, const std::str
   return WritePatchEntries(files, std::span(&gameFolder, 1), path, entries);
 }
 
-std::optional<std::string> WritePatchEntries(filekit::FileSystem& files, std::span<const std::string> gameFolders,
-                                             const std::string& path, std::span<const gamedata::PatchEntry> entries) {
-  if (files.IsFolder(path)) return "it is a folder, not a file";
+filekit::Status WritePatchEntries(filekit::FileSystem& files, std::span<const std::string> gameFolders,
+                                  const std::string& path, std::span<const gamedata::PatchEntry> entries) {
+  if (files.IsFolder(path))
+    return filekit::FileError{path, "it is a folder, not a file", filekit::FileErrorKind::Other};
   // Renaming the new patch over a game file would destroy that file.
   for (const auto& gameFolder : gameFolders) {
     if (IsGameFile(files, gameFolder, path)) {
-      return "it is one of the game's own files, which Rosterwright never changes";
+      return filekit::FileError{path, "it is one of the game's own files, which Rosterwright never changes",
+                                filekit::FileErrorKind::Other};
     }
   }
 
@@ -49,8 +50,8 @@ std::optional<std::string> WritePatchEntries(filekit::FileSystem& files, std::sp
     }
     return filekit::Ok();
   });
-  if (!written) return written.error().Describe();
-  return std::nullopt;
+  if (!written) return filekit::FileError{path, written.error().Describe(), written.error().kind};
+  return filekit::Ok();
 }
 
 std::string PatchNotWrittenText(const std::string& path, std::string_view reason) {

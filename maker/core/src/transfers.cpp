@@ -33,12 +33,14 @@ CommandAnswer Maker::WritePatchFile(const std::string& folder, const std::string
   if (busy_) return {CommandResult::Refused, std::nullopt};
   if (transfers_.Count() == 0) return {CommandResult::Done, std::nullopt};  // nothing to write, nothing touched
   const std::string path = gamedata::JoinPath(folder, fileName);
-  const auto problem = fileName.empty() ? std::optional<std::string>("the file has no name; type one such as " +
-                                                                     std::string(gamedata::kDefaultPatchName))
-                                        : WritePatch(files_, gameFolder_, path, transfers_.Entries(), db_);
-  if (problem) {
+  const filekit::Status written =
+      fileName.empty() ? filekit::Status(filekit::FileError{
+                             path, "the file has no name; type one such as " + std::string(gamedata::kDefaultPatchName),
+                             filekit::FileErrorKind::Other})
+                       : WritePatch(files_, gameFolder_, path, transfers_.Entries(), db_);
+  if (!written) {
     return {CommandResult::Failed,
-            gamedata::Message{PatchNotWrittenText(path, *problem), std::string(kPatchNotWrittenTitle),
+            gamedata::Message{PatchNotWrittenText(path, written.error().problem), std::string(kPatchNotWrittenTitle),
                               gamedata::MessageIcon::Exclamation}};
   }
   return {CommandResult::Done, std::nullopt};

@@ -5,10 +5,10 @@
 // carry is told in words.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "filekit/result.h"
 #include "gamedata/bytes.h"
 #include "gamedata/patch_format.h"
 #include "maker/database.h"
@@ -43,11 +43,12 @@ std::int64_t UnkeptStaffOffset(const maker::Database& db);
 
 // Whether the two games can be compared at all: the same clubs, a staff.dat
 // of the same length and the same StaffId in each of its records, those after
-// the end marker included. Answers the first mismatch in words.
-std::optional<std::string> GamesMismatch(const DiffedGame& before, const DiffedGame& after);
+// the end marker included. The error is the first mismatch: the data file's
+// name and the problem in words.
+filekit::Status Comparable(const DiffedGame& before, const DiffedGame& after);
 
 // The entries that carry every change of squad from `before` to `after`, which
-// GamesMismatch found comparable. A player's squad is the club whose slots 0
+// Comparable found comparable. A player's squad is the club whose slots 0
 // to 50 list him; one who joins a squad leaves the one he was in (OldClub -3
 // when none). A player goes first when he lands in the slot that AFTER shows
 // him in; otherwise after the players who leave his new club; when full

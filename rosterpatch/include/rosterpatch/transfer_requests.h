@@ -4,11 +4,11 @@
 // game.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "filekit/result.h"
 #include "maker/database.h"
 
 namespace rosterpatch {
@@ -19,16 +19,19 @@ struct TransferRequest {
   std::string club;   // digits for a club index, else a club's exact name (Windows-1252)
 };
 
-// The transfer of a --move argument, or the problem with it in words.
-std::optional<TransferRequest> MoveRequest(const std::string& move, std::string& problem);
+// A request that is no transfer, or names none in the game, is an error whose
+// path is where it was written ("--move 815:3", "Summer.csv line 7").
+
+// The transfer of a --move argument.
+filekit::Result<TransferRequest> MoveRequest(const std::string& move);
 
 // The transfers of a transfer list file's text (UTF-8): one a line, its two
 // fields separated by a comma or, on a line that holds a tab, by tabs, each
 // field optionally in double quotes. Blank lines, lines that start with # and
 // a first line that is a header are skipped. Each line that is no transfer
-// adds a problem that names its line.
-std::vector<TransferRequest> FileRequests(std::string_view fileName, std::string_view text,
-                                          std::vector<std::string>& problems);
+// gives an error that names its line; a text that cannot hold transfers at
+// all, one error that names the file.
+std::vector<filekit::Result<TransferRequest>> FileRequests(std::string_view fileName, std::string_view text);
 
 struct Transfer {
   std::int32_t staff = 0;
@@ -36,8 +39,8 @@ struct Transfer {
 };
 
 // The player and the club (a row of the club list) that a request names in
-// `db`, or the problem in words: a staff or club index that the game does
-// not have, a name that no club or more than one club bears.
-std::optional<Transfer> Resolve(const maker::Database& db, const TransferRequest& request, std::string& problem);
+// `db`; an error for a staff or club index that the game does not have, a
+// name that no club or more than one club bears.
+filekit::Result<Transfer> Resolve(const maker::Database& db, const TransferRequest& request);
 
 }  // namespace rosterpatch
