@@ -152,6 +152,14 @@ const Command& DiffCommand() {
       {
           .name = "diff",
           .summary = "writes the patch that turns one state of a game into another",
+          .usage = {},
+          .notes = {},
+          .exits = {{kAllCarriedOut, "the patch gives AFTER"},
+                    {kSomePassedOver, "something was left out (with --exact, also a squad in another order)"},
+                    {kNothingDone,
+                     "nothing written (a game could not be\nloaded, the two are not states of one game, the patch "
+                     "could not be\nwritten)"}},
+          .examples = {"rosterpatch diff ~/game-before ~/game-after Moves.rsp"},
           .description = "Writes OUT, the patch that Rosterstamp applies to the game in folder BEFORE\n"
                          "to give the one in folder AFTER: an entry for each player whose squad (the\n"
                          "club whose slots 0-50 list him) or club changed, carrying his record as\n"
@@ -176,14 +184,6 @@ const Command& DiffCommand() {
                          "length, with the same StaffId in each record, those after the end marker\n"
                          "included. Neither game is changed; OUT is never one of their files and\n"
                          "is replaced only by a complete new one. With no change, no file is written.\n",
-          .usage = {},
-          .notes = {},
-          .exits = {{kAllCarriedOut, "the patch gives AFTER"},
-                    {kSomePassedOver, "something was left out (with --exact, also a squad in another order)"},
-                    {kNothingDone,
-                     "nothing written (a game could not be\nloaded, the two are not states of one game, the patch "
-                     "could not be\nwritten)"}},
-          .examples = {"rosterpatch diff ~/game-before ~/game-after Moves.rsp"},
       },
       {consolekit::Operand("BEFORE", &DiffOptions::before), consolekit::Operand("AFTER", &DiffOptions::after),
        consolekit::Operand("OUT", &DiffOptions::out),

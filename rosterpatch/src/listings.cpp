@@ -114,13 +114,13 @@ const Command& ClubsCommand() {
       {
           .name = "clubs",
           .summary = "lists the clubs whose name holds a text, with their squads' sizes",
-          .description = "Lists the clubs whose name holds TEXT, case ignored, as Rosterwright's club\n"
-                         "search finds them (without TEXT, every club that has a name): club index,\n"
-                         "name, and how many of squad slots 0-50 hold a player.\n",
           .usage = {},
           .notes = kNamesNote,
           .exits = kListingExits,
           .examples = {"rosterpatch clubs town --game ~/game"},
+          .description = "Lists the clubs whose name holds TEXT, case ignored, as Rosterwright's club\n"
+                         "search finds them (without TEXT, every club that has a name): club index,\n"
+                         "name, and how many of squad slots 0-50 hold a player.\n",
       },
       {consolekit::OptionalOperand("TEXT", &ClubsOptions::text), TsvOption<ClubsOptions>(), GameOption<ClubsOptions>()},
       NothingToCheck<ClubsOptions>, ListClubs);
@@ -132,15 +132,15 @@ const Command& PlayersCommand() {
       {
           .name = "players",
           .summary = "lists the players by parts of their names or their club's",
+          .usage = {},
+          .notes = kNamesNote,
+          .exits = kListingExits,
+          .examples = {"rosterpatch players --second Hale --game ~/game"},
           .description = "Lists the players who meet every criterion, in staff index order, as\n"
                          "Rosterwright's player search finds them: staff index, name (as its Hits list\n"
                          "shows it) and club. A criterion is met when the player's first, second or\n"
                          "common name, or his club's name, holds T exactly (case counts, nothing is\n"
                          "trimmed); a criterion not given is met by everyone.\n",
-          .usage = {},
-          .notes = kNamesNote,
-          .exits = kListingExits,
-          .examples = {"rosterpatch players --second Hale --game ~/game"},
       },
       {Valued("--first", "T", "a name", "the first name holds T", &PlayersOptions::first),
        Valued("--second", "T", "a name", "the second name holds T", &PlayersOptions::second),

@@ -122,11 +122,6 @@ const Command& MakeCommand() {
       {
           .name = "make",
           .summary = "writes a patch of the transfers given, as Rosterwright's Make Patch does",
-          .description = "Writes PATCH as Rosterwright's Make Patch does, with the transfers in the\n"
-                         "order given: STAFF is a staff index, CLUB a club index or a club's exact name\n"
-                         "as clubs lists it (digits only: an index). The same rules as Rosterwright's\n"
-                         "transfers; unlike its list of 51, any number of transfers. On any error no\n"
-                         "file is written; an existing PATCH is replaced only by a complete new one.\n",
           .usage = "rosterpatch make PATCH --move STAFF:CLUB [--move STAFF:CLUB]... [--game DIR]\n"
                    "rosterpatch make PATCH --from FILE [--game DIR]",
           .notes = "Names are UTF-8 here and in FILE, Windows-1252 in the game: a name that\n"
@@ -137,6 +132,11 @@ const Command& MakeCommand() {
                      "could not be written)"}},
           .examples = {"rosterpatch make Summer.rsp --move 815:\"Eastwick Town\" --move 9:0 --game ~/game",
                        "rosterpatch make Season.rsp --from season.csv --game ~/game"},
+          .description = "Writes PATCH as Rosterwright's Make Patch does, with the transfers in the\n"
+                         "order given: STAFF is a staff index, CLUB a club index or a club's exact name\n"
+                         "as clubs lists it (digits only: an index). The same rules as Rosterwright's\n"
+                         "transfers; unlike its list of 51, any number of transfers. On any error no\n"
+                         "file is written; an existing PATCH is replaced only by a complete new one.\n",
       },
       {consolekit::Operand("PATCH", &MakeOptions::patch),
        Valued("--move", "STAFF:CLUB", "STAFF:CLUB", "a transfer; give it once for each", &MakeOptions::moves),

@@ -121,12 +121,12 @@ const Command& ShowCommand() {
       {
           .name = "show",
           .summary = "lists a patch's entries; with --game, with the names of players and clubs",
-          .description = "Lists the patch's entries, numbered from 1; with --game, also the player's\n"
-                         "name and both clubs' names from that game.\n",
           .usage = {},
           .notes = {},
           .exits = {{kAllCarriedOut, "listed"}, {kNothingDone, "nothing listed (a missing or damaged file)"}},
           .examples = {"rosterpatch show Summer.rsp --game ~/game"},
+          .description = "Lists the patch's entries, numbered from 1; with --game, also the player's\n"
+                         "name and both clubs' names from that game.\n",
       },
       {consolekit::Operand("PATCH", &PatchOptions::patch),
        GameOption<PatchOptions>("the game's folder, the one that holds data/")},
@@ -139,12 +139,12 @@ const Command& CheckCommand() {
       {
           .name = "check",
           .summary = "tries a patch on in-memory copies of a game's files; changes no file",
-          .description = "Carries the patch out on copies of the game's files held in memory and tells\n"
-                         "what each entry would do; changes no file.\n",
           .usage = {},
           .notes = {},
           .exits = kCarryOutExits,
           .examples = {"rosterpatch check Summer.rsp --game ~/game"},
+          .description = "Carries the patch out on copies of the game's files held in memory and tells\n"
+                         "what each entry would do; changes no file.\n",
       },
       {consolekit::Operand("PATCH", &PatchOptions::patch), GameOption<PatchOptions>()},
       [](PatchOptions& options) { return NeedsPatch("check", options); },
@@ -159,15 +159,15 @@ const Command& ApplyCommand() {
       {
           .name = "apply",
           .summary = "carries a patch out on a game's data/club.dat and data/staff.dat",
+          .usage = {},
+          .notes = {},
+          .exits = kCarryOutExits,
+          .examples = {"rosterpatch apply Summer.rsp --game ~/game"},
           .description = "Carries the patch out on the game's data/club.dat and data/staff.dat, in\n"
                          "place, as Rosterstamp's Apply does; its messages go to standard error. Before\n"
                          "its first write the run saves the records it will change to an undo record in\n"
                          "the game's rosterstamp-undo folder: a run that a crash interrupts is put back\n"
                          "when the game is next opened, and 'rosterpatch undo' takes a run back.\n",
-          .usage = {},
-          .notes = {},
-          .exits = kCarryOutExits,
-          .examples = {"rosterpatch apply Summer.rsp --game ~/game"},
       },
       {consolekit::Operand("PATCH", &PatchOptions::patch), GameOption<PatchOptions>()},
       [](PatchOptions& options) { return NeedsPatch("apply", options); },

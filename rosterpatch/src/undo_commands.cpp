@@ -112,12 +112,6 @@ const Command& UndoCommand() {
       {
           .name = "undo",
           .summary = "takes back the newest patch run not yet undone",
-          .description = "Takes back the newest patch run (of Rosterstamp or rosterpatch apply) not yet\n"
-                         "undone: every record it changed gets back the bytes it held before, from the\n"
-                         "run's undo record in the game's rosterstamp-undo folder. The undo is recorded\n"
-                         "too, so a crash cannot tear it. It is refused, and nothing is written, when a\n"
-                         "record no longer holds what that run wrote: undoing would lose a later change.\n"
-                         "Run it again to undo the run before.\n",
           .usage = {},
           .notes = {},
           .exits = {{kAllCarriedOut, "undone"},
@@ -126,6 +120,12 @@ const Command& UndoCommand() {
                      "on)"},
                     {kStoppedByFile, "a file error stopped the undo, which the next start puts back"}},
           .examples = {"rosterpatch undo --game ~/game"},
+          .description = "Takes back the newest patch run (of Rosterstamp or rosterpatch apply) not yet\n"
+                         "undone: every record it changed gets back the bytes it held before, from the\n"
+                         "run's undo record in the game's rosterstamp-undo folder. The undo is recorded\n"
+                         "too, so a crash cannot tear it. It is refused, and nothing is written, when a\n"
+                         "record no longer holds what that run wrote: undoing would lose a later change.\n"
+                         "Run it again to undo the run before.\n",
       },
       {GameOption<GameOptions>()}, NothingToCheck<GameOptions>, Undo);
   return command;
@@ -136,13 +136,13 @@ const Command& HistoryCommand() {
       {
           .name = "history",
           .summary = "lists the patch runs kept for undo, newest first",
-          .description = "Lists the patch runs kept in the game's rosterstamp-undo folder, newest first:\n"
-                         "its number, when it began, the patch's name and the start of its SHA-256, the\n"
-                         "entries carried out, and whether it was undone. The last 50 runs are kept.\n",
           .usage = {},
           .notes = {},
           .exits = {{kAllCarriedOut, "listed"}, {kNothingDone, "nothing listed"}},
           .examples = {"rosterpatch history --game ~/game"},
+          .description = "Lists the patch runs kept in the game's rosterstamp-undo folder, newest first:\n"
+                         "its number, when it began, the patch's name and the start of its SHA-256, the\n"
+                         "entries carried out, and whether it was undone. The last 50 runs are kept.\n",
       },
       {GameOption<HistoryOptions>(), TsvOption<HistoryOptions>("tab-separated rows under a header, for scripts")},
       NothingToCheck<HistoryOptions>, History);
@@ -154,15 +154,15 @@ const Command& RecoverCommand() {
       {
           .name = "recover",
           .summary = "puts back an interrupted patch run, and nothing else",
-          .description = "Puts back a patch run that was interrupted (a crash, a kill, a power cut)\n"
-                         "as it found the game's files, from its undo record; does nothing else. Every\n"
-                         "command that reads the game, and Rosterstamp when it starts, does the same.\n",
           .usage = {},
           .notes = {},
           .exits = {{kAllCarriedOut, "put back, or no interrupted run"},
                     {kNothingDone,
                      "it could not be put back (a damaged undo record, another run going on, a file error)"}},
           .examples = {"rosterpatch recover --game ~/game"},
+          .description = "Puts back a patch run that was interrupted (a crash, a kill, a power cut)\n"
+                         "as it found the game's files, from its undo record; does nothing else. Every\n"
+                         "command that reads the game, and Rosterstamp when it starts, does the same.\n",
       },
       {GameOption<GameOptions>()}, NothingToCheck<GameOptions>, Recover);
   return command;

@@ -23,8 +23,7 @@ namespace rosterpatch {
 
 struct CommandText {
   std::string_view name;
-  std::string_view summary;      // a line of the overview's list of commands
-  std::string_view description;  // the help's first paragraphs, each line ended
+  std::string_view summary;  // a line of the overview's list of commands
   // Its usage lines, each "rosterpatch NAME ..."; empty: made from its
   // operands and options, in the order declared.
   std::string_view usage;
@@ -32,6 +31,7 @@ struct CommandText {
   // What each exit status but wrong usage (which every command has) means.
   std::vector<consolekit::ExitStatus> exits;
   std::vector<std::string_view> examples;
+  std::string_view description;  // the help's first paragraphs, each line ended
 };
 
 // A command line given to a command: its options, bound and then filled.
