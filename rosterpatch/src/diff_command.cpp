@@ -156,6 +156,7 @@ const Command& DiffCommand() {
           .notes = {},
           .exits = {{kAllCarriedOut, "the patch gives AFTER"},
                     {kSomePassedOver, "something was left out (with --exact, also a squad in another order)"},
+                    // Its line feeds keep the line breaks that the help has always had.
                     {kNothingDone,
                      "nothing written (a game could not be\nloaded, the two are not states of one game, the patch "
                      "could not be\nwritten)"}},

@@ -28,6 +28,7 @@ consolekit::UsageStatus NeedsPatch(std::string_view command, const PatchOptions&
                                 consolekit::UsageErrorKind::MissingArgument};
 }
 
+// A line feed in a meaning keeps a line break that the help has always had.
 const std::vector<consolekit::ExitStatus> kCarryOutExits = {
     {kAllCarriedOut, "every entry carried out"},
     {kSomePassedOver, "some entry passed over"},
