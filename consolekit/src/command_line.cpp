@@ -41,6 +41,11 @@ UsageError MissingValue(const CLI::App& app, const std::string& what) {
 }  // namespace
 
 UsageStatus ParseCommandLine(CLI::App& app, std::vector<std::string> args) {
+  // CLI11 takes "/x" for an option on Windows; here it is a path, as "/Users/me/P 1.rsp".
+  app.allow_windows_style_options(false);
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+    command->allow_windows_style_options(false);
+  }
   std::reverse(args.begin(), args.end());  // CLI11 takes them last first
   try {
     app.parse(args);

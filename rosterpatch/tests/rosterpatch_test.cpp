@@ -98,6 +98,29 @@ TEST(RosterpatchUsage, MakeDemoGameFollowsTheSameConventions) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("game"))) << "nothing written on 64";
 }
 
+// Options begin with "-" on every system: a word that begins with "/" is a
+// path on Windows too (where CLI11 would take "/x" for an option), so these
+// reach the files they name rather than a wrong command line's 64.
+TEST(RosterpatchUsage, WordsThatBeginWithASlashArePathsOnEverySystem) {
+  TempFolder folder;
+  const UsageCase rosterpatchCases[] = {
+      {"show '/no such folder/P 1.rsp'", 3, "Patch not shown\n/no such folder/P 1.rsp: ..."},
+      {"check /P.rsp --game '/no such folder'", 3, "Patch not applied\n/P.rsp: ..."},
+      {"clubs /x --game '/no such folder'", 3,
+       "Game Not Loaded\nThe game could not be loaded from /no such folder\n..."},
+      {"diff /before /after /Moves.rsp", 3, "Game Not Loaded\nThe game could not be loaded from /before\n..."},
+  };
+  for (const auto& c : rosterpatchCases) ExpectUsage(c, RunInProcess(c.arguments, folder.Path()));
+
+  const UsageCase makeDemoGameCases[] = {
+      {"--clubs 1 \"/no such folder/game\"", 1,
+       "make_demo_game: /no such folder/game: cannot hold a demo game of these sizes\n"},
+  };
+  for (const auto& c : makeDemoGameCases) {
+    ExpectUsage(c, RunBuiltProgram(MAKE_DEMO_GAME_PROGRAM, c.arguments, folder.Path()));
+  }
+}
+
 struct ExitCase {
   const char* name;
   testsupport::Bytes patch;

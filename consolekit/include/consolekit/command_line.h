@@ -2,7 +2,8 @@
 // Reading a command line with CLI11 and telling what is wrong with it in one
 // line. Every app and subcommand given here allows extras: what none of them
 // takes is judged here, so that an unknown option is named as unknown whatever
-// follows it, and a word too many is named too.
+// follows it, and a word too many is named too. Options begin with "-" on
+// every system: a word that begins with "/" is a path, on Windows too.
 
 #include <string>
 #include <string_view>
