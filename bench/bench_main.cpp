@@ -21,6 +21,7 @@
 #include "game_copy.h"
 #include "gamedata/game_files.h"
 #include "gamedata/message.h"
+#include "maker/hit_limit.h"
 #include "maker/maker.h"
 #include "null_window.h"
 #include "peak_memory.h"
@@ -69,7 +70,7 @@ struct Game {
 };
 
 std::unique_ptr<maker::Maker> LoadMaker(NullWindow& window, const Game& game) {
-  auto loaded = std::make_unique<maker::Maker>(window);
+  auto loaded = std::make_unique<maker::Maker>(window, filekit::DiskFileSystem());
   Require(loaded->LoadDatabase(game.folder).result == CommandResult::Done, "the game did not load");
   return loaded;
 }
@@ -334,7 +335,7 @@ int Run(const std::string& folder) {
   const auto options = BenchGameOptions();
   std::printf("Writing the benchmark game to %s ...\n", game.folder.c_str());
   std::fflush(stdout);
-  auto written = demogame::WriteDemoGame(game.folder, options);
+  auto written = demogame::WriteDemoGame(filekit::DiskFileSystem(), game.folder, options);
   if (!written) Fail(written.error().Describe());
   game.paths = GameFilePaths(game.folder);
   game.bytes = TotalFileBytes(game.paths);

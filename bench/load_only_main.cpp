@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "filekit/disk_file_system.h"
 #include "maker/maker.h"
 #include "null_window.h"
 #include "peak_memory.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     return 64;
   }
   bench::NullWindow window;
-  maker::Maker maker(window);
+  maker::Maker maker(window, filekit::DiskFileSystem());
   if (maker.LoadDatabase(argv[1]).result != maker::CommandResult::Done) return 1;
   const auto peak = bench::OwnPeakResidentBytes();
   if (!peak) return 1;

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "filekit/disk_file_system.h"
+#include "maker/hit_limit.h"
 #include "maker/maker.h"
 #include "makerqt/frm_main.h"
 #include "null_window.h"
@@ -94,7 +96,7 @@ double HeadlessLoad(const std::string& gameFolder) {
   for (int run = 0; run < kLoadRuns; ++run) {
     NullWindow window;
     times.push_back(SecondsFor([&] {
-      maker::Maker m(window);
+      maker::Maker m(window, filekit::DiskFileSystem());
       if (m.LoadDatabase(gameFolder).result != maker::CommandResult::Done) Fail("the game did not load");
     }));
   }

@@ -22,6 +22,7 @@
 #include "fuzz_input.h"
 #include "fuzz_target.h"
 #include "gamedata/records.h"
+#include "maker/hit_limit.h"
 #include "maker/maker.h"
 
 namespace {
@@ -117,13 +118,14 @@ void CheckFoundList(const maker::Maker& maker, const FuzzWindow& window) {
 void CheckClubSearch(maker::Maker& maker, const FuzzWindow& window, const std::string& text) {
   std::optional<std::int32_t> selected;
   auto answer = maker.FindNextClub(text, selected);
-  for (; answer.result; answer = maker.FindNextClub(text, selected)) {
-    const std::int32_t row = *answer.result;
+  for (; answer.result.outcome == maker::ClubSearchOutcome::Found; answer = maker.FindNextClub(text, selected)) {
+    const std::int32_t row = answer.result.row.value_or(-1);
     FuzzCheck(row > selected.value_or(-1) && row < static_cast<std::int32_t>(window.clubRows.size()) && !answer.message,
               "the club search moves down the club rows, silently");
     selected = row;
   }
-  FuzzCheck(answer.message && answer.message->title == "Not Found", "the search ends with Not Found");
+  FuzzCheck(answer.result.outcome == maker::ClubSearchOutcome::NotFound && answer.message,
+            "the search ends with Not Found");
 }
 
 // Squad rows follow slots 0 to 50 as club.dat holds them, each slot that

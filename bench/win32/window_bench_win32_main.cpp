@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/hit_limit.h"
 #include "maker/maker.h"
 #include "makerwin32/frm_main.h"
 #include "report.h"
@@ -52,22 +53,18 @@ class Window {
   // One press of Command2 with every box empty; returns once READY shows
   // again and every hit is a row of lstFound.
   void SearchEveryone() {
-    using makerwin32::Control;
-    for (const Control box :
-         {Control::txtSearchFN, Control::txtSearchSN, Control::txtSearchCN, Control::txtSearchClub}) {
+    for (const char* box : {"txtSearchFN", "txtSearchSN", "txtSearchCN", "txtSearchClub"}) {
       SetWindowTextW(form_.Item(box), L"");
     }
-    SetWindowTextW(form_.Item(Control::txtMaxHits), std::to_wstring(kLimit).c_str());
-    SendMessageW(form_.Item(Control::Command2), BM_CLICK, 0, 0);
-    HWND found = form_.Item(Control::lstFound);
+    SetWindowTextW(form_.Item("txtMaxHits"), std::to_wstring(kLimit).c_str());
+    SendMessageW(form_.Item("Command2"), BM_CLICK, 0, 0);
+    HWND found = form_.Item("lstFound");
     while (!Ready() || SendMessageW(found, LB_GETCOUNT, 0, 0) != kLimit) Wait();
     if (form_.Logic().FoundCount() != kLimit) Fail("the search found too few players");
   }
 
  private:
-  bool Ready() const {
-    return form_.Logic().Loaded() && win32kit::WindowText(form_.Item(makerwin32::Control::lblStatus)) == L"READY";
-  }
+  bool Ready() const { return form_.Logic().Loaded() && win32kit::WindowText(form_.Item("lblStatus")) == L"READY"; }
   static void Wait() {
     win32kit::ProcessPendingEvents(nullptr);
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);

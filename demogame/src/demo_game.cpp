@@ -129,8 +129,8 @@ void Append(std::vector<Byte>& out, const Record& encoded) {
 
 }  // namespace
 
-filekit::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const DemoGameOptions& o,
-                                               filekit::FileSystem& files) {
+filekit::Result<DemoGameSummary> WriteDemoGame(filekit::FileSystem& files, const std::string& folder,
+                                               const DemoGameOptions& o) {
   if (o.clubs < 2 || o.clubs > 32767 || o.players < 1 || o.staffAfterMarker < 1 || o.namesPerFile < 4 ||
       o.squadMin < 0 || o.squadMax < o.squadMin || o.squadMax > static_cast<int>(gamedata::kSquadSlotsUsed)) {
     return FileError{folder, "cannot hold a demo game of these sizes"};

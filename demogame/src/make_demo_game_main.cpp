@@ -17,6 +17,7 @@
 #include "consolekit/usage_result.h"
 #include "consolekit/version.h"
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
     return consolekit::kWrongUsage.code;
   }
 
-  const auto summary = demogame::WriteDemoGame(line.folder, line.game);
+  const auto summary = demogame::WriteDemoGame(filekit::DiskFileSystem(), line.folder, line.game);
   if (!summary) {
     std::cerr << "make_demo_game: " << summary.error().Describe() << "\n";
     return kNotWritten.code;

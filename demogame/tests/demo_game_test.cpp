@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "filekit/disk_file_system.h"
 #include "gamedata/records.h"
 #include "testsupport/test_support.h"
 
@@ -25,7 +26,7 @@ struct LoadedDemo {
 filekit::Result<LoadedDemo> WriteAndLoad(const demogame::DemoGameOptions& options,
                                          demogame::DemoGameSummary* summary = nullptr) {
   MemoryFileSystem files;
-  auto written = demogame::WriteDemoGame(kGame, options, files);
+  auto written = demogame::WriteDemoGame(files, kGame, options);
   if (!written) return written.error();
   if (summary) *summary = *written;
   const auto bytes = [&](std::string_view name) { return files.BytesOf(DataFilePath(kGame, name)); };
@@ -127,7 +128,7 @@ TEST(DemoGame, RefusesSizesThatMakeNoSoundGame) {
   hugeSquads.squadMax = 52;
   for (const auto& options : {tooFewClubs, hugeSquads}) {
     MemoryFileSystem files;
-    EXPECT_FALSE(demogame::WriteDemoGame(kGame, options, files).ok());
+    EXPECT_FALSE(demogame::WriteDemoGame(files, kGame, options).ok());
     EXPECT_FALSE(files.IsFolder(kGame)) << "nothing is written";
   }
 }

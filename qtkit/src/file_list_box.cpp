@@ -1,26 +1,10 @@
 #include "qtkit/file_list_box.h"
 
-#include <QDir>
-#include <QRegularExpression>
-#include <algorithm>
+#include "filekit/disk_file_system.h"
+#include "formkit/file_list.h"
+#include "qtkit/file_names.h"
 
 namespace qtkit {
-
-QStringList MatchingFileNames(const QString& folder, const QString& pattern) {
-  const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
-                                 QRegularExpression::CaseInsensitiveOption);
-  QStringList names;
-  for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
-    if (match.match(name).hasMatch()) names.append(name);
-  }
-  // Name order without regard to case, ties broken by exact characters: the
-  // same on every machine, whatever its locale.
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-  });
-  return names;
-}
 
 FileListBox::FileListBox(QString pattern, QWidget* parent) : QListWidget(parent), pattern_(std::move(pattern)) {
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,7 +18,10 @@ FileListBox::FileListBox(QString pattern, QWidget* parent) : QListWidget(parent)
 void FileListBox::ShowFolder(const QString& folder) {
   folder_ = folder;
   clear();
-  addItems(MatchingFileNames(folder, pattern_));
+  for (const std::string& name :
+       formkit::ListedFiles(filekit::DiskFileSystem(), FileSystemName(folder), FileSystemName(pattern_))) {
+    addItem(FromFileSystemName(name));
+  }
 }
 
 QString FileListBox::SelectedName() const {

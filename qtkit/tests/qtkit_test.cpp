@@ -69,12 +69,16 @@ class WindowkitTest : public QObject {
                        "x.rspx", "rsp.txt"});
     std::filesystem::create_directory(folder.File("old.rsp"));
     const QStringList expected{"a.Rsp", "B.rsp", "b.rsp", "Patch.rsp", "PATCH2.RSP"};
-    QCOMPARE(qtkit::MatchingFileNames(QString::fromStdString(folder.Path()), "*.rsp"), expected);
+    qtkit::FileListBox list("*.rsp");
+    list.ShowFolder(QString::fromStdString(folder.Path()));
+    QCOMPARE(Rows(list), expected);
   }
 
   void matchingFileNames_missingFolderIsEmpty() {
     testsupport::TempFolder folder;
-    QVERIFY(qtkit::MatchingFileNames(QString::fromStdString(folder.File("gone")), "*.rsp").isEmpty());
+    qtkit::FileListBox list("*.rsp");
+    list.ShowFolder(QString::fromStdString(folder.File("gone")));
+    QVERIFY(Rows(list).isEmpty());
   }
 
   void fileListBox_reportsSelectionAndKeepsIt() {

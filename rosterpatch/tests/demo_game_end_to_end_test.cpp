@@ -3,6 +3,7 @@
 #include <set>
 
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 #include "gamedata/patch_format.h"
 #include "program_runner.h"
 #include "testsupport/test_support.h"
@@ -53,7 +54,7 @@ DemoGame MakeDemoGame(const std::string& folder) {
   demogame::DemoGameOptions options;
   options.clubs = 8;
   options.players = 300;
-  EXPECT_TRUE(demogame::WriteDemoGame(folder, options).ok());
+  EXPECT_TRUE(demogame::WriteDemoGame(filekit::DiskFileSystem(), folder, options).ok());
   return DemoGame(folder);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 #include "filekit/native_path.h"
 #include "gamedata/records.h"
 #include "maker/load_game.h"
@@ -332,7 +333,7 @@ TEST(RosterpatchDiff, RoundTripOnTheDemoGame) {
   demogame::DemoGameOptions options;
   options.players = 1500;  // more than the squads hold, so some have no club
   const std::string before = folder.File("before"), after = folder.File("after"), third = folder.File("third");
-  ASSERT_TRUE(demogame::WriteDemoGame(before, options).ok());
+  ASSERT_TRUE(demogame::WriteDemoGame(filekit::DiskFileSystem(), before, options).ok());
   CopyGame(before, after);
   CopyGame(before, third);
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 #include "filekit/native_path.h"
 #include "gamedata/patch_format.h"
 #include "gamedata/staff_record.h"
@@ -195,7 +196,7 @@ TEST(KilledRuns, LeaveTheFilesBeforeOrAfterTheRunAndHistoryAndUndoSayWhich) {
   // run takes the game's lock at once; and a copy that a small run changed first.
   TempFolder work;
   const std::string original = work.File("original");
-  ASSERT_TRUE(demogame::WriteDemoGame(original, {}).ok());
+  ASSERT_TRUE(demogame::WriteDemoGame(filekit::DiskFileSystem(), original, {}).ok());
   ASSERT_TRUE(filekit::DiskFileSystem().CreateFolder(undorecord::UndoFolderPath(original)));
   // Players 1197 to 1199 are the earlier run's; the long run leaves them alone.
   const std::string longPatch = work.File("Long.rsp"), earlierPatch = work.File("Earlier.rsp");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 #include "makertest/maker_fixture.h"
 #include "program_runner.h"
 
@@ -17,7 +18,7 @@ TEST(RosterpatchMake, WritesTheSamePatchAsTheMakersWindowLogic) {
   TempFolder folder;
   demogame::DemoGameOptions options;
   options.players = 1500;  // more than the squads hold, so some have no club
-  ASSERT_TRUE(demogame::WriteDemoGame(folder.Path(), options).ok());
+  ASSERT_TRUE(demogame::WriteDemoGame(filekit::DiskFileSystem(), folder.Path(), options).ok());
 
   makertest::RecordingWindow window;
   makertest::ShowingMaker maker(window);

@@ -1,6 +1,9 @@
 #include "win32kit/layout.h"
 
 #include <commctrl.h>
+#include <string>
+
+#include "win32kit/text.h"
 
 namespace win32kit {
 namespace {
@@ -13,6 +16,8 @@ struct ControlClass {
   DWORD exStyle;
 };
 
+using formkit::ControlKind;
+
 ControlClass ClassOf(ControlKind kind) {
   constexpr DWORD focusable = WS_TABSTOP | WS_GROUP;
   switch (kind) {
@@ -21,11 +26,12 @@ ControlClass ClassOf(ControlKind kind) {
       // game's name with "&" shows it; SS_NOTIFY: the tooltip sees the mouse.
       return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0};
     case ControlKind::Frame: return {WC_BUTTONW, BS_GROUPBOX, WS_EX_TRANSPARENT};
-    case ControlKind::List:
+    case ControlKind::ListBox:
+    case ControlKind::FileList:
       // Unsorted (a row's number is an index); every row one line high.
       return {WC_LISTBOXW, focusable | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
               WS_EX_CLIENTEDGE};
-    case ControlKind::Option: return {WC_BUTTONW, WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+    case ControlKind::OptionButton: return {WC_BUTTONW, WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
     case ControlKind::Button: return {WC_BUTTONW, focusable | BS_PUSHBUTTON, 0};
     case ControlKind::TextBox: return {WC_EDITW, focusable | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::FolderTree:
@@ -38,13 +44,6 @@ ControlClass ClassOf(ControlKind kind) {
   return {WC_STATICW, 0, 0};
 }
 
-const ControlPlace* FindPlace(int id, std::span<const ControlPlace> table) {
-  for (const ControlPlace& place : table) {
-    if (place.id == id) return &place;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 TwipScale ScreenTwipScale() {
@@ -54,13 +53,9 @@ TwipScale ScreenTwipScale() {
   return TwipScale(dpi > 0 ? dpi : 96);
 }
 
-RECT ClientRect(const ControlPlace& place, std::span<const ControlPlace> table, const TwipScale& twips) {
-  int left = place.left, top = place.top;
-  if (const ControlPlace* frame = place.frame != 0 ? FindPlace(place.frame, table) : nullptr) {
-    left += frame->left;
-    top += frame->top;
-  }
-  return {twips(left), twips(top), twips(left) + twips(place.width), twips(top) + twips(place.height)};
+RECT ClientRect(const formkit::Form& form, const formkit::Control& control, const TwipScale& twips) {
+  const formkit::Twips at = formkit::ClientPlace(form, control);
+  return {twips(at.left), twips(at.top), twips(at.left) + twips(at.width), twips(at.top) + twips(at.height)};
 }
 
 RECT WindowRectForClient(int left, int top, int width, int height, DWORD style, const TwipScale& twips) {
@@ -69,42 +64,49 @@ RECT WindowRectForClient(int left, int top, int width, int height, DWORD style, 
   return rect;
 }
 
-HFONT CreateControlFont(const TwipScale& twips) {
+HFONT CreateControlFont(const formkit::Form& form, const TwipScale& twips) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   LOGFONTW font = metrics.lfMessageFont;
-  font.lfHeight = -MulDiv(8, twips.Dpi(), 72);
+  font.lfHeight = -MulDiv(form.font ? form.font->points : 8, twips.Dpi(), 72);
   font.lfWidth = 0;
   return CreateFontIndirectW(&font);
 }
 
-void CreateControls(HWND window, std::span<const ControlPlace> table, const TwipScale& twips, HFONT font) {
+void CreateControls(HWND window, const formkit::Form& form, int firstId, const TwipScale& twips, HFONT font) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   HWND toolTips =
       CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
   SendMessageW(toolTips, TTM_SETMAXTIPWIDTH, 0, twips(6000));
   SetPropW(window, kToolTipsProperty, toolTips);
-  const ControlPlace* previous = nullptr;
-  for (const ControlPlace& place : table) {
-    ControlClass kind = ClassOf(place.kind);
+  const formkit::Control* previous = nullptr;
+  for (const formkit::Control* place : formkit::MakingOrder(form)) {
+    ControlClass kind = ClassOf(place->kind);
     // Option buttons in a row form one group: the first starts it and takes the
     // tab stop, the arrow keys move between them.
-    if (place.kind == ControlKind::Option && (previous == nullptr || previous->kind != ControlKind::Option)) {
+    const bool option = place->kind == ControlKind::OptionButton;
+    if (option && (previous == nullptr || previous->kind != ControlKind::OptionButton)) {
       kind.style |= WS_GROUP;
-    } else if (place.kind == ControlKind::Option) {
+    } else if (option) {
       kind.style &= ~static_cast<DWORD>(WS_TABSTOP);
     }
-    previous = &place;
-    const RECT at = ClientRect(place, table, twips);
-    HWND control =
-        CreateWindowExW(kind.exStyle, kind.name, place.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style,
-                        at.left, at.top, at.right - at.left, at.bottom - at.top, window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance, nullptr);
+    if (!place->enabled) kind.style |= WS_DISABLED;
+    previous = place;
+    const RECT at = ClientRect(form, *place, twips);
+    const int id = firstId + static_cast<int>(place - form.controls.data());
+    HWND control = CreateWindowExW(kind.exStyle, kind.name, Wide(place->text).c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style, at.left, at.top,
+                                   at.right - at.left, at.bottom - at.top, window,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (place.kind == ControlKind::FolderTree) SendMessageW(control, TVM_SETINDENT, static_cast<WPARAM>(twips(150)), 0);
-    if (place.toolTip != nullptr) {
+    if (place->checked) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
+    if (place->kind == ControlKind::FolderTree) {
+      SendMessageW(control, TVM_SETINDENT, static_cast<WPARAM>(twips(150)), 0);
+    }
+    if (!place->toolTip.empty()) {
+      const std::wstring toolTip = Wide(place->toolTip);  // the tooltips keep their own copy
       TTTOOLINFOW tool{};
       tool.cbSize = sizeof tool;
       // The message loop relays the mouse to the tooltips (RelayToToolTips):
@@ -112,7 +114,7 @@ void CreateControls(HWND window, std::span<const ControlPlace> table, const Twip
       tool.uFlags = TTF_IDISHWND;
       tool.hwnd = window;
       tool.uId = reinterpret_cast<UINT_PTR>(control);
-      tool.lpszText = const_cast<wchar_t*>(place.toolTip);
+      tool.lpszText = const_cast<wchar_t*>(toolTip.c_str());
       SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
   }

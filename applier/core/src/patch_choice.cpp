@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "applier/game.h"
-#include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
 
 namespace applier {
@@ -19,13 +18,12 @@ void PatchChoice::Select(std::string patchName) {
   canApply_ = true;
 }
 
-bool PatchChoice::Apply(const gamedata::ShowMessage& showMessage) const {
+bool PatchChoice::Apply(filekit::FileSystem& files, const gamedata::ShowMessage& showMessage) const {
   if (!canApply_) return false;
   const PatchRunResult run =
-      Game(filekit::DiskFileSystem(), folder_)
-          .Apply(gamedata::JoinPath(folder_, chosen_), showMessage, [&](const EntryReport& report) {
-            if (report.message) showMessage(*report.message);
-          });
+      Game(files, folder_).Apply(gamedata::JoinPath(folder_, chosen_), showMessage, [&](const EntryReport& report) {
+        if (report.message) showMessage(*report.message);
+      });
   if (run.message) showMessage(*run.message);
   return run.outcome == PatchOutcome::VersionRejected;
 }

@@ -9,6 +9,7 @@
 
 #include "applierqt/form1.h"
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 #include "gamedata/records.h"
 #include "qtkit/file_names.h"
 #include "qtkit/window_picture.h"
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const std::string folder = qtkit::FileSystemName(gameFolder.path());
-  if (auto game = demogame::WriteDemoGame(folder, {}); !game.ok()) {
+  if (auto game = demogame::WriteDemoGame(filekit::DiskFileSystem(), folder, {}); !game.ok()) {
     std::cerr << game.error().Describe() << "\n";
     return 1;
   }

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "applier/game_folder.h"
+#include "appliertest/form1_layout.h"
 #include "appliertest/patch_fixture.h"
 #include "qtkit/game_folder_dialog.h"
 #include "qtkit/message_box.h"
@@ -158,8 +159,11 @@ class Form1Test : public QObject {
     QCOMPARE(form.geometry(), twips.Rect(3990, 1530, 3840, 1275).translated(screenTopLeft));
     QCOMPARE(form.minimumSize(), twips.Size(3840, 1275));
     QCOMPARE(form.maximumSize(), twips.Size(3840, 1275));
-    QCOMPARE(window.fileBox->geometry(), twips.Rect(60, 90, 2325, 1065));
-    QCOMPARE(window.apply->geometry(), twips.Rect(2460, 330, 1245, 525));
+    for (const formkittest::ExpectedControl& c : appliertest::kForm1Layout) {
+      auto* control = form.findChild<QWidget*>(c.name);
+      QVERIFY2(control != nullptr, c.name);
+      QCOMPARE(control->geometry(), twips.Rect(c.left, c.top, c.width, c.height));
+    }
 
     QCOMPARE(window.fileBox->toolTip(), QString("Choose a PatchFile"));
     QCOMPARE(window.apply->text(), QString("Apply"));

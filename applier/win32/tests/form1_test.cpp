@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "applier/game_folder.h"
+#include "appliertest/form1_layout.h"
 #include "appliertest/patch_fixture.h"
 #include "undorecord/undo_folder.h"
 #include "undorecord/undo_record_writer.h"
@@ -19,7 +20,6 @@
 #include "win32kittest/driving.h"
 
 using appliertest::Entry;
-using applierwin32::Control;
 using gamedata::Message;
 using gamedata::PatchEntry;
 using testsupport::Bytes;
@@ -60,15 +60,15 @@ class OpenWindow {
     win32kittest::Pump();  // a folder dialog comes once the window is shown
   }
 
-  Rows FileRows() const { return win32kit::Rows(form.Item(Control::FileBox)); }
+  Rows FileRows() const { return win32kit::Rows(form.Item("FileBox")); }
   void Select(const std::wstring& name) const {
     const Rows rows = FileRows();
     const auto row = std::find(rows.begin(), rows.end(), name);
     ASSERT_NE(row, rows.end());
-    win32kit::PickRow(form.Item(Control::FileBox), static_cast<int>(row - rows.begin()));
+    win32kit::PickRow(form.Item("FileBox"), static_cast<int>(row - rows.begin()));
   }
-  bool CanApply() const { return IsWindowEnabled(form.Item(Control::cmdApply)) != FALSE; }
-  void Apply() const { win32kittest::Click(form.Item(Control::cmdApply)); }
+  bool CanApply() const { return IsWindowEnabled(form.Item("cmdApply")) != FALSE; }
+  void Apply() const { win32kittest::Click(form.Item("cmdApply")); }
 
   win32kit::MessageBoxRecorder boxes;
   win32kittest::FolderDialogScript dialogs;
@@ -100,28 +100,21 @@ TEST_F(Form1Win32Test, LayoutAt96Dpi) {
   EXPECT_EQ((std::vector<long>{origin.x, origin.y, client.right, client.bottom}),
             (std::vector<long>{266, 102, 256, 85}));
 
-  struct Placed {
-    Control id;
-    const wchar_t* className;
-    const wchar_t* text;
-    RECT pixels;
-  };
-  const Placed layout[] = {{Control::FileBox, L"ListBox", L"", {4, 6, 159, 77}},
-                           {Control::cmdApply, L"Button", L"Apply", {164, 22, 247, 57}}};
-  for (const Placed& p : layout) {
-    HWND control = window.form.Item(p.id);
+  for (const formkittest::ExpectedControl& p : appliertest::kForm1Layout) {
+    SCOPED_TRACE(p.name);
+    HWND control = window.form.Item(p.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(win32kittest::ClassName(control), p.className);
-    EXPECT_EQ(win32kit::WindowText(control), p.text);
+    EXPECT_EQ(win32kittest::ClassName(control), p.kind == formkittest::Kind::FileList ? L"ListBox" : L"Button");
+    EXPECT_EQ(win32kit::WindowText(control), win32kit::Wide(p.text != nullptr ? p.text : ""));
     const RECT at = win32kittest::ClientRectOf(control);
     EXPECT_EQ((std::vector<long>{at.left, at.top, at.right, at.bottom}),
-              (std::vector<long>{p.pixels.left, p.pixels.top, p.pixels.right, p.pixels.bottom}));
+              (std::vector<long>{p.at96Dpi.left, p.at96Dpi.top, p.at96Dpi.right, p.at96Dpi.bottom}));
   }
   EXPECT_FALSE(window.CanApply());
   // The file list first in the tab order, the button second.
-  EnableWindow(window.form.Item(Control::cmdApply), TRUE);
-  EXPECT_EQ(GetNextDlgTabItem(form, window.form.Item(Control::FileBox), FALSE), window.form.Item(Control::cmdApply));
-  EXPECT_EQ(GetNextDlgTabItem(form, window.form.Item(Control::cmdApply), FALSE), window.form.Item(Control::FileBox));
+  EnableWindow(window.form.Item("cmdApply"), TRUE);
+  EXPECT_EQ(GetNextDlgTabItem(form, window.form.Item("FileBox"), FALSE), window.form.Item("cmdApply"));
+  EXPECT_EQ(GetNextDlgTabItem(form, window.form.Item("cmdApply"), FALSE), window.form.Item("FileBox"));
 }
 
 TEST_F(Form1Win32Test, ListSelectApply_leavesTheGameAsCarryOutPatchDoes) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "filekit/disk_file_system.h"
+#include "filekit/file_system.h"
 
 namespace demogame {
 
@@ -29,7 +29,7 @@ struct DemoGameSummary {
 
 // Writes folder/data/ with the five game files. Refuses sizes that cannot make
 // a sound game (fewer than 2 clubs, fewer than 4 names, and so on).
-filekit::Result<DemoGameSummary> WriteDemoGame(const std::string& folder, const DemoGameOptions& options,
-                                               filekit::FileSystem& files = filekit::DiskFileSystem());
+filekit::Result<DemoGameSummary> WriteDemoGame(filekit::FileSystem& files, const std::string& folder,
+                                               const DemoGameOptions& options);
 
 }  // namespace demogame

@@ -1,5 +1,5 @@
 #pragma once
-// The load's three kinds of file. Each reads only what lies inside its file
+// The load's name files and club file (its staff file: player_loader.h). Each reads only what lies inside its file
 // and reports a file it cannot use as a FileError that names it.
 
 #include <cstdint>
@@ -20,11 +20,5 @@ filekit::Result<NameTable> LoadNameTable(filekit::RandomAccessFile& file, std::i
 // in memory) and NoTeamStoredName; addRow gets each club row's text in order.
 filekit::Status LoadClubs(filekit::RandomAccessFile& file, Database& db,
                           const std::function<void(std::string_view)>& addRow);
-
-// Fills Players and PlayerMax from staff.dat: the records before the first end
-// marker, found through one 500,000-byte buffer (plus 15 bytes carried over so
-// a marker across a chunk border is found too). A negative ClubIndex is held
-// at NoTeamIndex. Without a marker every whole record is a player.
-filekit::Status LoadPlayers(filekit::RandomAccessFile& file, Database& db);
 
 }  // namespace maker

@@ -1,8 +1,8 @@
+#include "maker/hit_limit.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
-
-#include "maker/maker.h"
 
 namespace maker {
 

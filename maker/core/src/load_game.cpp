@@ -5,6 +5,7 @@
 
 #include "database_loader.h"
 #include "gamedata/game_files.h"
+#include "player_loader.h"
 #include "undorecord/undo_folder.h"
 #include "undorecord/undo_record_messages.h"
 

@@ -1,3 +1,5 @@
+#include "player_loader.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "database_loader.h"
 #include "gamedata/game_files.h"
 #include "gamedata/staff_record.h"
 

@@ -25,6 +25,11 @@ bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, con
   }
 }
 
+std::string TeamsCaption(std::string_view optionCaption) {
+  const std::size_t blank = optionCaption.find(' ');
+  return std::string(blank == std::string_view::npos ? optionCaption : optionCaption.substr(0, blank + 1));
+}
+
 std::string TransferCountText(int count) { return std::to_string(count) + (count == 1 ? " transfer" : " transfers"); }
 
 }  // namespace maker

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "maker/window_rules.h"
 #include "makertest/maker_fixture.h"
 
 namespace {

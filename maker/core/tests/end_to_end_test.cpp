@@ -3,6 +3,7 @@
 #include <map>
 
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 #include "makertest/maker_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST(EndToEnd, DemoGameTransfersGoIntoAPatchAndTheGameStaysUntouchedToTheByteAnd
   testsupport::TempFolder folder;
   demogame::DemoGameOptions options;
   options.players = 1500;  // more than the squads hold, so some have no club
-  ASSERT_TRUE(demogame::WriteDemoGame(folder.Path(), options).ok());
+  ASSERT_TRUE(demogame::WriteDemoGame(filekit::DiskFileSystem(), folder.Path(), options).ok());
   const auto gameBefore = testsupport::SnapshotFolder(folder.Path());
   const Bytes staff = testsupport::ReadBytes(folder.DataFile(kStaffFile));
   // Equal bytes could have been written again: the modification times show that too.

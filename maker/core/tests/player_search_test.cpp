@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "maker/hit_limit.h"
 #include "makertest/maker_fixture.h"
 
 namespace {

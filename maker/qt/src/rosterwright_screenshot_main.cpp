@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "demogame/demo_game.h"
+#include "filekit/disk_file_system.h"
 #include "makerqt/frm_main.h"
 #include "qtkit/file_names.h"
 #include "qtkit/window_picture.h"
@@ -40,7 +41,8 @@ int main(int argc, char* argv[]) {
     std::cerr << "no temporary folder for the demo game\n";
     return 1;
   }
-  if (auto game = demogame::WriteDemoGame(qtkit::FileSystemName(gameFolder.path()), {}); !game.ok()) {
+  if (auto game = demogame::WriteDemoGame(filekit::DiskFileSystem(), qtkit::FileSystemName(gameFolder.path()), {});
+      !game.ok()) {
     std::cerr << game.error().Describe() << "\n";
     return 1;
   }

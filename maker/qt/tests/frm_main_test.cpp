@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <functional>
 
 #include "filekit/disk_file_system.h"
+#include "makertest/frm_main_layout.h"
 #include "makertest/maker_fixture.h"
 #include "qtkit/message_box.h"
 #include "qtkit/twips.h"
@@ -73,6 +75,7 @@ class OpenWindow {
   QString Text(const char* name) const {
     if (auto* box = form.findChild<QLineEdit*>(name)) return box->text();
     if (auto* label = form.findChild<QLabel*>(name)) return label->text();
+    if (auto* frame = form.findChild<QGroupBox*>(name)) return frame->title();
     return Get<QAbstractButton>(name)->text();
   }
   QStringList Rows(const char* list) const {
@@ -117,62 +120,6 @@ class PaintWatch : public QObject {
 
  private:
   std::function<bool()> when_;
-};
-
-struct Placed {
-  const char* name;
-  int left, top, width, height;
-};
-
-// Every control at its place, in twips; inside a frame relative to the frame.
-const Placed kPlaces[] = {
-    {"Label1", 240, 90, 705, 225},           {"lblStatus", 960, 90, 2745, 225},
-    {"Frame2", 150, 510, 6525, 2325},        {"Frame3", 150, 3060, 6525, 1035},
-    {"Frame4", 150, 4350, 6525, 2145},       {"Frame1", 7170, 510, 4485, 5985},
-    {"lstTeams", 120, 300, 3525, 1425},      {"optTeams_0", 3870, 390, 1665, 285},
-    {"optTeams_1", 3870, 720, 1545, 285},    {"cmdTeams", 3990, 1170, 2385, 495},
-    {"txtClubSearch", 120, 1800, 3525, 315}, {"cmdSearchClub", 3990, 1770, 2385, 375},
-    {"Label9", 120, 330, 585, 315},          {"lblName", 720, 330, 5205, 315},
-    {"Label11", 120, 600, 585, 315},         {"lblClub", 720, 600, 5205, 315},
-    {"Label3", 120, 300, 885, 225},          {"txtSearchFN", 1440, 270, 2925, 315},
-    {"Label4", 120, 660, 1215, 225},         {"txtSearchSN", 1440, 630, 2925, 315},
-    {"Label5", 120, 1020, 1215, 225},        {"txtSearchCN", 1440, 990, 2925, 315},
-    {"Label6", 120, 1380, 1215, 225},        {"txtSearchClub", 1440, 1350, 2925, 315},
-    {"Label7", 120, 2100, 1215, 225},        {"txtMaxHits", 1440, 2070, 585, 285},
-    {"Command2", 2160, 2070, 2175, 285},     {"Label2", 120, 2490, 1215, 225},
-    {"lstFound", 750, 2460, 3585, 3375},     {"txtFile", 210, 450, 1965, 285},
-    {"cmdWritePatch", 180, 1020, 2025, 585}, {"File1", 2400, 240, 1635, 1650},
-    {"Dir1", 4140, 240, 2235, 1665},
-};
-
-struct Caption {
-  const char* name;
-  const char* text;
-};
-
-const Caption kCaptions[] = {
-    {"Label1", "Status:"},
-    {"lblStatus", "READY"},
-    {"optTeams_0", "Display Squad"},
-    {"optTeams_1", "Transfer To Club"},
-    {"cmdTeams", "Display"},
-    {"txtClubSearch", ""},
-    {"cmdSearchClub", "Search"},
-    {"Label9", "Name:"},
-    {"lblName", ""},
-    {"Label11", "Club:"},
-    {"lblClub", ""},
-    {"Label3", "First Name:"},
-    {"Label4", "Second Name:"},
-    {"Label5", "Common Name:"},
-    {"Label6", "Club:"},
-    {"Label7", "Max # of hits:"},
-    {"txtMaxHits", "20"},
-    {"Command2", "Search"},
-    {"Label2", "Hits:"},
-    {"txtFile", "Patch.rsp"},
-    {"cmdWritePatch", "Make Patch"},
-    {"lblTransfers", "0 transfers"},
 };
 
 // One press of cmdSearchClub and the row it should leave selected; -1 for "Not Found".
@@ -258,10 +205,10 @@ class FrmMainTest : public QObject {
 
     const auto twips = qtkit::ScreenTwipScale(form.screen());
     QCOMPARE(form.normalGeometry(), twips.Rect(3525, 1170, 6585, 5715).translated(form.screen()->geometry().topLeft()));
-    for (const Placed& p : kPlaces) {
-      QCOMPARE(window.Get<QWidget>(p.name)->geometry(), twips.Rect(p.left, p.top, p.width, p.height));
+    for (const formkittest::ExpectedControl& c : makertest::kFrmMainLayout) {
+      QCOMPARE(window.Get<QWidget>(c.name)->geometry(), twips.Rect(c.left, c.top, c.width, c.height));
+      if (c.text != nullptr && c.kind != formkittest::Kind::FolderTree) QCOMPARE(window.Text(c.name), QString(c.text));
     }
-    for (const Caption& c : kCaptions) QCOMPARE(window.Text(c.name), QString(c.text));
     for (const char* frame : {"Frame1", "Frame2", "Frame3", "Frame4"}) QVERIFY(window.Get<QWidget>(frame));
     QVERIFY(window.Get<QRadioButton>("optTeams_0")->isChecked());
     QVERIFY(!window.Get<QRadioButton>("optTeams_1")->isChecked());

@@ -10,6 +10,7 @@
 
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
+#include "makertest/frm_main_layout.h"
 #include "makertest/maker_fixture.h"
 #include "undorecord/undo_folder.h"
 #include "win32kit/events.h"
@@ -22,7 +23,6 @@
 
 using gamedata::Message;
 using gamedata::MessageIcon;
-using makerwin32::Control;
 using testsupport::Bytes;
 using win32kittest::Click;
 using win32kittest::PumpUntil;
@@ -49,13 +49,13 @@ class OpenWindow {
     ASSERT_TRUE(PumpUntil([this] { return form.Logic().Loaded() || ends > 0; }));
   }
 
-  HWND Item(Control id) const { return form.Item(id); }
-  std::wstring Text(Control id) const { return win32kit::WindowText(Item(id)); }
-  Rows ListRows(Control id) const { return win32kit::Rows(Item(id)); }
-  std::optional<std::int32_t> Selected(Control id) const { return win32kit::SelectedRow(Item(id)); }
-  void Click(Control id) const { win32kittest::Click(Item(id)); }
-  void PickRow(Control id, int row) const { win32kit::PickRow(Item(id), row); }
-  void Type(Control id, const std::wstring& text) const { win32kittest::Type(Item(id), text); }
+  HWND Item(const char* id) const { return form.Item(id); }
+  std::wstring Text(const char* id) const { return win32kit::WindowText(Item(id)); }
+  Rows ListRows(const char* id) const { return win32kit::Rows(Item(id)); }
+  std::optional<std::int32_t> Selected(const char* id) const { return win32kit::SelectedRow(Item(id)); }
+  void Click(const char* id) const { win32kittest::Click(Item(id)); }
+  void PickRow(const char* id, int row) const { win32kit::PickRow(Item(id), row); }
+  void Type(const char* id, const std::wstring& text) const { win32kittest::Type(Item(id), text); }
 
   win32kit::MessageBoxRecorder boxes;
   win32kittest::FolderDialogScript dialogs;
@@ -71,51 +71,20 @@ class FrmMainWin32Test : public ::testing::Test {
   void WriteGame() { testsupport::WriteGame(folder_.Path(), makertest::WindowGame()); }
 };
 
-struct Placed {
-  Control id;
-  const wchar_t* className;
-  const wchar_t* text;
-  RECT pixels;  // client area, at 96 dots per inch: twips / 15
-};
-
-// Every control where the twips put it (a control in a frame by the frame's
-// place), with the text it starts with.
-const Placed kLayout[] = {
-    {Control::Label1, L"Static", L"Status:", {16, 6, 63, 21}},
-    {Control::lblStatus, L"Static", L"READY", {64, 6, 247, 21}},
-    {Control::Frame2, L"Button", L"Team", {10, 34, 445, 189}},
-    {Control::Frame3, L"Button", L"Player", {10, 204, 445, 273}},
-    {Control::Frame4, L"Button", L"File", {10, 290, 445, 433}},
-    {Control::Frame1, L"Button", L"Search", {478, 34, 777, 433}},
-    {Control::lstTeams, L"ListBox", L"", {18, 54, 253, 149}},
-    {Control::optTeams_0, L"Button", L"Display Squad", {268, 60, 379, 79}},
-    {Control::optTeams_1, L"Button", L"Transfer To Club", {268, 82, 371, 101}},
-    {Control::cmdTeams, L"Button", L"Display", {276, 112, 435, 145}},
-    {Control::txtClubSearch, L"Edit", L"", {18, 154, 253, 175}},
-    {Control::cmdSearchClub, L"Button", L"Search", {276, 152, 435, 177}},
-    {Control::Label9, L"Static", L"Name:", {18, 226, 57, 247}},
-    {Control::lblName, L"Static", L"", {58, 226, 405, 247}},
-    {Control::Label11, L"Static", L"Club:", {18, 244, 57, 265}},
-    {Control::lblClub, L"Static", L"", {58, 244, 405, 265}},
-    {Control::Label3, L"Static", L"First Name:", {486, 54, 545, 69}},
-    {Control::txtSearchFN, L"Edit", L"", {574, 52, 769, 73}},
-    {Control::Label4, L"Static", L"Second Name:", {486, 78, 567, 93}},
-    {Control::txtSearchSN, L"Edit", L"", {574, 76, 769, 97}},
-    {Control::Label5, L"Static", L"Common Name:", {486, 102, 567, 117}},
-    {Control::txtSearchCN, L"Edit", L"", {574, 100, 769, 121}},
-    {Control::Label6, L"Static", L"Club:", {486, 126, 567, 141}},
-    {Control::txtSearchClub, L"Edit", L"", {574, 124, 769, 145}},
-    {Control::Label7, L"Static", L"Max # of hits:", {486, 174, 567, 189}},
-    {Control::txtMaxHits, L"Edit", L"20", {574, 172, 613, 191}},
-    {Control::Command2, L"Button", L"Search", {622, 172, 767, 191}},
-    {Control::Label2, L"Static", L"Hits:", {486, 200, 567, 215}},
-    {Control::lstFound, L"ListBox", L"", {528, 198, 767, 423}},
-    {Control::txtFile, L"Edit", L"Patch.rsp", {24, 320, 155, 339}},
-    {Control::cmdWritePatch, L"Button", L"Make Patch", {22, 358, 157, 397}},
-    {Control::lblTransfers, L"Static", L"0 transfers", {22, 404, 157, 423}},
-    {Control::File1, L"ListBox", L"", {170, 306, 279, 416}},
-    {Control::Dir1, L"SysTreeView32", L"", {286, 306, 435, 417}},
-};
+// The window class of each kind of control.
+const wchar_t* ClassOf(formkittest::Kind kind) {
+  switch (kind) {
+    case formkittest::Kind::Label: return L"Static";
+    case formkittest::Kind::Frame:
+    case formkittest::Kind::Button:
+    case formkittest::Kind::OptionButton: return L"Button";
+    case formkittest::Kind::TextBox: return L"Edit";
+    case formkittest::Kind::ListBox:
+    case formkittest::Kind::FileList: return L"ListBox";
+    case formkittest::Kind::FolderTree: return L"SysTreeView32";
+  }
+  return L"";
+}
 
 }  // namespace
 
@@ -139,33 +108,32 @@ TEST_F(FrmMainWin32Test, LayoutAt96Dpi_captionsAndTabOrder) {
   EXPECT_EQ((restored.right - frame.right) - (restored.left - frame.left), 439);
   EXPECT_EQ((restored.bottom - frame.bottom) - (restored.top - frame.top), 381);
 
-  for (const Placed& p : kLayout) {
-    SCOPED_TRACE(static_cast<int>(p.id));
-    HWND control = window.Item(p.id);
+  for (const formkittest::ExpectedControl& p : makertest::kFrmMainLayout) {
+    SCOPED_TRACE(p.name);
+    HWND control = window.Item(p.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(GetDlgCtrlID(control), static_cast<int>(p.id));
-    EXPECT_EQ(win32kittest::ClassName(control), p.className);
-    if (p.id != Control::lstTeams && p.id != Control::lstFound && p.id != Control::File1) {
-      EXPECT_EQ(window.Text(p.id), p.text);
+    EXPECT_EQ(GetDlgItem(form, GetDlgCtrlID(control)), control);  // its id is its own
+    EXPECT_EQ(win32kittest::ClassName(control), ClassOf(p.kind));
+    if (p.text != nullptr) {
+      EXPECT_EQ(window.Text(p.name), win32kit::Wide(p.text));
     }
     const RECT at = win32kittest::ClientRectOf(control);
     EXPECT_EQ((std::vector<long>{at.left, at.top, at.right, at.bottom}),
-              (std::vector<long>{p.pixels.left, p.pixels.top, p.pixels.right, p.pixels.bottom}));
+              (std::vector<long>{p.at96Dpi.left, p.at96Dpi.top, p.at96Dpi.right, p.at96Dpi.bottom}));
   }
-  EXPECT_EQ(SendMessageW(window.Item(Control::optTeams_0), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(SendMessageW(window.Item(Control::optTeams_1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageW(window.Item("optTeams_0"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(window.Item("optTeams_1"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
 
   // The focus starts in txtSearchFN and moves in this order.
-  EXPECT_EQ(GetFocus(), window.Item(Control::txtSearchFN));
-  const Control order[] = {Control::txtSearchFN,   Control::txtSearchSN, Control::txtSearchCN,   Control::txtSearchClub,
-                           Control::txtMaxHits,    Control::lstFound,    Control::Command2,      Control::cmdTeams,
-                           Control::optTeams_0,    Control::lstTeams,    Control::txtClubSearch, Control::cmdSearchClub,
-                           Control::cmdWritePatch, Control::Dir1,        Control::txtFile,       Control::File1,
-                           Control::txtSearchFN};
-  EnableWindow(window.Item(Control::cmdTeams), TRUE);  // a disabled button takes no focus
+  EXPECT_EQ(GetFocus(), window.Item("txtSearchFN"));
+  const char* const order[] = {"txtSearchFN",   "txtSearchSN",   "txtSearchCN",   "txtSearchClub", "txtMaxHits",
+                               "lstFound",      "Command2",      "cmdTeams",      "optTeams_0",    "lstTeams",
+                               "txtClubSearch", "cmdSearchClub", "cmdWritePatch", "Dir1",          "txtFile",
+                               "File1",         "txtSearchFN"};
+  EnableWindow(window.Item("cmdTeams"), TRUE);  // a disabled button takes no focus
   for (std::size_t i = 1; i < std::size(order); ++i) {
     EXPECT_EQ(GetNextDlgTabItem(form, window.Item(order[i - 1]), FALSE), window.Item(order[i]))
-        << "after " << static_cast<int>(order[i - 1]);
+        << "after " << order[i - 1];
   }
 }
 
@@ -175,58 +143,58 @@ TEST_F(FrmMainWin32Test, TheRoad_load_clubSearch_squad_playerSearch_transfer_mak
   testsupport::WriteBytes(folder_.File("notes.txt"), {1});
   const Bytes staff = testsupport::ReadBytes(gamedata::DataFilePath(folder_.Path(), gamedata::kStaffFile));
   OpenWindow window(folder_.Path());
-  EXPECT_TRUE(window.ListRows(Control::lstTeams).empty());  // nothing before activation
+  EXPECT_TRUE(window.ListRows("lstTeams").empty());  // nothing before activation
   window.Show();
 
-  EXPECT_EQ(window.ListRows(Control::lstTeams), kClubRows);
-  EXPECT_EQ(window.Text(Control::lblStatus), L"READY");
-  EXPECT_EQ(win32kittest::LabelColour(window.Item(Control::lblStatus)), RGB(0, 0, 255));
-  EXPECT_EQ(window.ListRows(Control::File1), Rows{L"OLD.RSP"});
+  EXPECT_EQ(window.ListRows("lstTeams"), kClubRows);
+  EXPECT_EQ(window.Text("lblStatus"), L"READY");
+  EXPECT_EQ(win32kittest::LabelColour(window.Item("lblStatus")), RGB(0, 0, 255));
+  EXPECT_EQ(window.ListRows("File1"), Rows{L"OLD.RSP"});
   EXPECT_TRUE(window.dialogs.asked.empty());
 
   // Club search: case ignored, Windows-1252 letters included; the found row is
   // selected as by the user, which enables cmdTeams.
-  window.Type(Control::txtClubSearch, L"\u00c9STBY");
-  window.Click(Control::cmdSearchClub);
-  EXPECT_EQ(window.Text(Control::cmdSearchClub), L"Search Next");
-  EXPECT_EQ(window.Selected(Control::lstTeams), 2);
-  EXPECT_TRUE(IsWindowEnabled(window.Item(Control::cmdTeams)));
-  window.Click(Control::cmdSearchClub);
+  window.Type("txtClubSearch", L"\u00c9STBY");
+  window.Click("cmdSearchClub");
+  EXPECT_EQ(window.Text("cmdSearchClub"), L"Search Next");
+  EXPECT_EQ(window.Selected("lstTeams"), 2);
+  EXPECT_TRUE(IsWindowEnabled(window.Item("cmdTeams")));
+  window.Click("cmdSearchClub");
   ASSERT_EQ(window.boxes.Boxes().size(), 1u);
   EXPECT_EQ(window.boxes.Boxes()[0],
             (Message{"No more teams that\nmatch the query could\nbe found.", "Not Found", MessageIcon::Information}));
-  window.Type(Control::txtClubSearch, L"town");
-  EXPECT_EQ(window.Text(Control::cmdSearchClub), L"Search");
+  window.Type("txtClubSearch", L"town");
+  EXPECT_EQ(window.Text("cmdSearchClub"), L"Search");
 
   // Squad display of Northam Rovers, and the found player's labels.
-  window.PickRow(Control::lstTeams, 0);
-  window.Click(Control::cmdTeams);
-  EXPECT_EQ(window.ListRows(Control::lstFound), (Rows{L"Tom Hale", L"Jo Dawson"}));
-  window.PickRow(Control::lstFound, 1);
-  EXPECT_EQ(window.Text(Control::lblName), L"Jo Dawson");
-  EXPECT_EQ(window.Text(Control::lblClub), L"Northam Rovers");
+  window.PickRow("lstTeams", 0);
+  window.Click("cmdTeams");
+  EXPECT_EQ(window.ListRows("lstFound"), (Rows{L"Tom Hale", L"Jo Dawson"}));
+  window.PickRow("lstFound", 1);
+  EXPECT_EQ(window.Text("lblName"), L"Jo Dawson");
+  EXPECT_EQ(window.Text("lblClub"), L"Northam Rovers");
 
   // Player search, typed into the boxes.
-  window.Click(Control::optTeams_1);
-  EXPECT_EQ(window.Text(Control::cmdTeams), L"Transfer ");
-  window.Type(Control::txtSearchFN, L"Tom");
-  window.Click(Control::Command2);
-  EXPECT_EQ(window.ListRows(Control::lstFound), (Rows{L"Tom Hale", L"Tom S\u00f8ndberg", L"Tom Ellison"}));
-  EXPECT_EQ(window.Text(Control::lblStatus), L"READY");
+  window.Click("optTeams_1");
+  EXPECT_EQ(window.Text("cmdTeams"), L"Transfer ");
+  window.Type("txtSearchFN", L"Tom");
+  window.Click("Command2");
+  EXPECT_EQ(window.ListRows("lstFound"), (Rows{L"Tom Hale", L"Tom S\u00f8ndberg", L"Tom Ellison"}));
+  EXPECT_EQ(window.Text("lblStatus"), L"READY");
 
   // Tom Hale (club 0) to Southgate Town, then on to Wéstby United.
-  window.PickRow(Control::lstFound, 0);
-  window.PickRow(Control::lstTeams, 3);
-  window.Click(Control::cmdTeams);
-  EXPECT_EQ(window.Text(Control::lblTransfers), L"1 transfer");
-  window.PickRow(Control::lstTeams, 2);
-  window.Click(Control::cmdTeams);
-  EXPECT_EQ(window.Text(Control::lblTransfers), L"2 transfers");
-  window.PickRow(Control::lstFound, 1);
-  window.PickRow(Control::lstFound, 0);
-  EXPECT_EQ(window.Text(Control::lblClub), L"W\u00e9stby United");
+  window.PickRow("lstFound", 0);
+  window.PickRow("lstTeams", 3);
+  window.Click("cmdTeams");
+  EXPECT_EQ(window.Text("lblTransfers"), L"1 transfer");
+  window.PickRow("lstTeams", 2);
+  window.Click("cmdTeams");
+  EXPECT_EQ(window.Text("lblTransfers"), L"2 transfers");
+  window.PickRow("lstFound", 1);
+  window.PickRow("lstFound", 0);
+  EXPECT_EQ(window.Text("lblClub"), L"W\u00e9stby United");
 
-  window.Click(Control::cmdWritePatch);
+  window.Click("cmdWritePatch");
   EXPECT_EQ(window.boxes.Boxes().size(), 1u);  // only the club search's
   const Bytes patch = testsupport::ReadBytes(folder_.File("Patch.rsp"));
   ASSERT_EQ(patch.size(), 340u);
@@ -239,7 +207,7 @@ TEST_F(FrmMainWin32Test, TheRoad_load_clubSearch_squad_playerSearch_transfer_mak
   EXPECT_EQ(first.record, record);
   EXPECT_EQ(second.record, record);
   // The new file shows at once; the transfers stay for the next patch.
-  EXPECT_EQ(window.ListRows(Control::File1), (Rows{L"OLD.RSP", L"Patch.rsp"}));
+  EXPECT_EQ(window.ListRows("File1"), (Rows{L"OLD.RSP", L"Patch.rsp"}));
 
   // Closing the window ends the program without a question.
   SendMessageW(window.form.Handle(), WM_CLOSE, 0, 0);
@@ -260,8 +228,8 @@ TEST_F(FrmMainWin32Test, GameNotBesideTheProgram_askedForItsFolder_cancelEnds) {
     EXPECT_EQ(window.boxes.Boxes()[0].icon, MessageIcon::Exclamation);
     EXPECT_NE(window.boxes.Boxes()[0].text.find(program.Path()), std::string::npos) << window.boxes.Boxes()[0].text;
     EXPECT_EQ(window.ends, choose ? 0 : 1);
-    EXPECT_EQ(window.ListRows(Control::lstTeams), choose ? kClubRows : Rows{});
-    EXPECT_EQ(window.Text(Control::lblStatus), choose ? L"READY" : L"");
+    EXPECT_EQ(window.ListRows("lstTeams"), choose ? kClubRows : Rows{});
+    EXPECT_EQ(window.Text("lblStatus"), choose ? L"READY" : L"");
   }
 }
 
@@ -327,7 +295,7 @@ TEST_F(FrmMainWin32Test, GameInUse_retryOnceTheRunHasEndedLoads_cancelEnds) {
     EXPECT_TRUE(window.boxes.Boxes().empty());
     EXPECT_TRUE(window.dialogs.asked.empty());
     EXPECT_EQ(window.ends, retry ? 0 : 1);
-    EXPECT_EQ(window.ListRows(Control::lstTeams), retry ? kClubRows : Rows{});
+    EXPECT_EQ(window.ListRows("lstTeams"), retry ? kClubRows : Rows{});
   }
 }
 
@@ -338,43 +306,43 @@ TEST_F(FrmMainWin32Test, RefusedInputs_sayWhy_andChangeNothing) {
   const auto lastBox = [&] { return window.boxes.Boxes().empty() ? Message{} : window.boxes.Boxes().back(); };
 
   // Before a club row is picked, cmdTeams cannot be pressed.
-  EXPECT_FALSE(IsWindowEnabled(window.Item(Control::cmdTeams)));
+  EXPECT_FALSE(IsWindowEnabled(window.Item("cmdTeams")));
 
-  window.Type(Control::txtMaxHits, L"abc");
-  window.Click(Control::Command2);
+  window.Type("txtMaxHits", L"abc");
+  window.Click("Command2");
   EXPECT_EQ(lastBox().title, "Max # of hits");
-  EXPECT_TRUE(window.ListRows(Control::lstFound).empty());
+  EXPECT_TRUE(window.ListRows("lstFound").empty());
 
   // A transfer without a player picked in Hits.
-  window.Click(Control::optTeams_1);
-  window.PickRow(Control::lstTeams, 1);
-  window.Click(Control::cmdTeams);
+  window.Click("optTeams_1");
+  window.PickRow("lstTeams", 1);
+  window.Click("cmdTeams");
   EXPECT_EQ(lastBox(), (Message{"Select a player in the list of hits first.", "Transfer", MessageIcon::Exclamation}));
-  EXPECT_EQ(window.Text(Control::lblTransfers), L"0 transfers");
+  EXPECT_EQ(window.Text("lblTransfers"), L"0 transfers");
 
   // Make Patch into a file without a name writes nothing.
-  window.Type(Control::txtMaxHits, L"20");
-  window.Type(Control::txtSearchFN, L"Anna");
-  window.Click(Control::Command2);
-  window.PickRow(Control::lstFound, 0);
-  window.Click(Control::cmdTeams);
-  EXPECT_EQ(window.Text(Control::lblTransfers), L"1 transfer");
+  window.Type("txtMaxHits", L"20");
+  window.Type("txtSearchFN", L"Anna");
+  window.Click("Command2");
+  window.PickRow("lstFound", 0);
+  window.Click("cmdTeams");
+  EXPECT_EQ(window.Text("lblTransfers"), L"1 transfer");
   const auto before = testsupport::SnapshotFolder(folder_.Path());
-  window.Type(Control::txtFile, L"");
-  window.Click(Control::cmdWritePatch);
+  window.Type("txtFile", L"");
+  window.Click("cmdWritePatch");
   EXPECT_EQ(lastBox().icon, MessageIcon::Exclamation);
   EXPECT_NE(lastBox().text.find("no name"), std::string::npos) << lastBox().text;
   EXPECT_TRUE(testsupport::SnapshotFolder(folder_.Path()) == before);
 
   // Commands that arrive while a search pauses for events are refused: the
   // rows stay those of the search, in step with the found list.
-  window.Click(Control::optTeams_0);
-  PostMessageW(window.Item(Control::cmdTeams), BM_CLICK, 0, 0);
-  window.Type(Control::txtSearchFN, L"Tom");
-  window.Click(Control::Command2);
-  EXPECT_EQ(window.ListRows(Control::lstFound), (Rows{L"Tom Hale", L"Tom S\u00f8ndberg", L"Tom Ellison"}));
+  window.Click("optTeams_0");
+  PostMessageW(window.Item("cmdTeams"), BM_CLICK, 0, 0);
+  window.Type("txtSearchFN", L"Tom");
+  window.Click("Command2");
+  EXPECT_EQ(window.ListRows("lstFound"), (Rows{L"Tom Hale", L"Tom S\u00f8ndberg", L"Tom Ellison"}));
   win32kittest::Pump();
-  EXPECT_EQ(window.ListRows(Control::lstFound), (Rows{L"Tom Hale", L"Tom S\u00f8ndberg", L"Tom Ellison"}));
+  EXPECT_EQ(window.ListRows("lstFound"), (Rows{L"Tom Hale", L"Tom S\u00f8ndberg", L"Tom Ellison"}));
   EXPECT_EQ(window.form.Logic().FoundCount(), 3);
 }
 
@@ -387,10 +355,10 @@ TEST_F(FrmMainWin32Test, FolderTreeAndFileList_chooseWhereThePatchGoes) {
   testsupport::WriteBytes(gamedata::JoinPath(below, "notes.rspx"), {1});
   OpenWindow window(folder_.Path());
   window.Show();
-  window.Type(Control::txtFile, L"Mine.rsp");
+  window.Type("txtFile", L"Mine.rsp");
 
   // The tree shows the game's folder chosen, its subfolders below it.
-  HWND tree = window.Item(Control::Dir1);
+  HWND tree = window.Item("Dir1");
   HTREEITEM patches = nullptr;
   for (HTREEITEM child = TreeView_GetChild(tree, TreeView_GetSelection(tree)); child != nullptr;
        child = TreeView_GetNextSibling(tree, child)) {
@@ -405,17 +373,17 @@ TEST_F(FrmMainWin32Test, FolderTreeAndFileList_chooseWhereThePatchGoes) {
   }
   ASSERT_NE(patches, nullptr);
   TreeView_SelectItem(tree, patches);
-  EXPECT_EQ(window.ListRows(Control::File1), (Rows{L"old.rsp", L"Other.RSP"}));
-  EXPECT_EQ(window.Text(Control::txtFile), L"Mine.rsp");  // keeps its text
+  EXPECT_EQ(window.ListRows("File1"), (Rows{L"old.rsp", L"Other.RSP"}));
+  EXPECT_EQ(window.Text("txtFile"), L"Mine.rsp");  // keeps its text
 
-  window.PickRow(Control::File1, 0);
-  EXPECT_EQ(window.Text(Control::txtFile), L"old.rsp");
-  window.Click(Control::optTeams_1);
-  window.Click(Control::Command2);
-  window.PickRow(Control::lstFound, 2);
-  window.PickRow(Control::lstTeams, 4);
-  window.Click(Control::cmdTeams);
-  window.Click(Control::cmdWritePatch);
+  window.PickRow("File1", 0);
+  EXPECT_EQ(window.Text("txtFile"), L"old.rsp");
+  window.Click("optTeams_1");
+  window.Click("Command2");
+  window.PickRow("lstFound", 2);
+  window.PickRow("lstTeams", 4);
+  window.Click("cmdTeams");
+  window.Click("cmdWritePatch");
   EXPECT_TRUE(window.boxes.Boxes().empty());
   const Bytes patch = testsupport::ReadBytes(gamedata::JoinPath(below, "old.rsp"));
   ASSERT_EQ(patch.size(), gamedata::kPatchEntrySize);

@@ -1,17 +1,12 @@
 #pragma once
-// A file list: the names of one folder's files that match a pattern such as
-// "*.rsp", without regard to case, in name order. It shows no folders and is
-// filled only when told to, never refreshed on its own.
+// A file list: what formkit::ListedFiles lists of one folder for a pattern
+// such as "*.rsp". It is filled only when told to, never refreshed on its own.
 
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
 
 namespace qtkit {
-
-// The names of the files (not folders) in `folder` that match the wildcard
-// `pattern` in any case, ordered by name (character by character).
-QStringList MatchingFileNames(const QString& folder, const QString& pattern);
 
 class FileListBox : public QListWidget {
   Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "filekit/file_system.h"
 #include "gamedata/message.h"
 
 namespace applier {
@@ -23,7 +24,7 @@ class PatchChoice {
 
   // Carries the chosen patch out (nothing while applying is not enabled).
   // True when the program is to end now: an entry of another version was met.
-  bool Apply(const gamedata::ShowMessage& showMessage) const;
+  bool Apply(filekit::FileSystem& files, const gamedata::ShowMessage& showMessage) const;
 
  private:
   std::string folder_;

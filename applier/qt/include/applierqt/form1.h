@@ -1,25 +1,18 @@
 #pragma once
-// Rosterstamp's only window: the patch files of the program's folder, and a
-// button that carries the selected one out on the game's files.
+// Rosterstamp's only window on Qt: Form1 as applier/form1_form.h describes it,
+// drawn by qtkit, its events handled by applier/form1_events.h.
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 
-#include "applier/patch_choice.h"
+#include "applier/form1_events.h"
+#include "qtkit/form_widget.h"
 #include "qtkit/game_folder_dialog.h"
-
-class QPushButton;
-
-namespace qtkit {
-class FileListBox;
-}
 
 namespace applierqt {
 
-class Form1 : public QWidget {
-  Q_OBJECT
-
+class Form1 : public qtkit::FormWidget {
  public:
   // `programFolder` is the folder that holds the program, and the game's data
   // folder when the program lies in the game's folder; otherwise the window
@@ -28,24 +21,8 @@ class Form1 : public QWidget {
   Form1(const QString& programFolder, std::function<void()> endProgram,
         qtkit::GameFolderChooser chooseGameFolder = qtkit::AskForGameFolder, QWidget* parent = nullptr);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void Form_Load(const QString& programFolder);
-  void FileBox_Click(const QString& name);
-  void cmdApply_Click();
-
-  void PlaceControls();
-  void ShowPatchFolder(const QString& folder);
-  void AskForGameFolder();
-
-  qtkit::FileListBox* FileBox;
-  QPushButton* cmdApply;
-  applier::PatchChoice choice_;
-  std::function<void()> endProgram_;
-  qtkit::GameFolderChooser chooseGameFolder_;
-  bool gameFolderWanted_ = false;  // no game beside the program: ask once shown
+  applier::Form1Events events_;
 };
 
 }  // namespace applierqt

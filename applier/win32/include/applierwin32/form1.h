@@ -1,23 +1,18 @@
 #pragma once
-// Rosterstamp's only window on the Windows API: the patch files of the
-// program's folder, and a button that carries the selected one out on the
-// game's files.
-
-#include <windows.h>
+// Rosterstamp's only window on the Windows API: Form1 as
+// applier/form1_form.h describes it, drawn by win32kit, its events handled by
+// applier/form1_events.h.
 
 #include <functional>
 #include <string>
 
-#include "applier/patch_choice.h"
+#include "applier/form1_events.h"
 #include "win32kit/folder_dialog.h"
-#include "win32kit/main_window.h"
+#include "win32kit/form_window.h"
 
 namespace applierwin32 {
 
-// The controls' ids, named as the controls are.
-enum class Control : int { FileBox = 1001, cmdApply };
-
-class Form1 : private win32kit::MainWindow {
+class Form1 : public win32kit::FormWindow {
  public:
   // `programFolder` (UTF-8) is the folder that holds the program, and the
   // game's folder when the program lies in the game's folder; otherwise the
@@ -25,31 +20,11 @@ class Form1 : private win32kit::MainWindow {
   // program at once (also when the user gives no game's folder).
   Form1(std::string programFolder, std::function<void()> endProgram,
         win32kit::FolderChooser chooseGameFolder = win32kit::AskForFolder);
-  ~Form1() override;
-  Form1(const Form1&) = delete;
-  Form1& operator=(const Form1&) = delete;
 
-  void Show();
-  using MainWindow::Handle;
-  HWND Item(Control id) const;
-  const applier::PatchChoice& Choice() const { return choice_; }
+  const applier::PatchChoice& Choice() const { return events_.Choice(); }
 
  private:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-  void Form_Load(const std::string& programFolder);
-  void FileBox_Click();
-  void cmdApply_Click();
-
-  void AskForGameFolder();
-  void ShowPatchFolder(const std::string& folder);
-  void EndProgram();
-
-  HFONT font_ = nullptr;
-  applier::PatchChoice choice_;
-  std::function<void()> endProgram_;
-  win32kit::FolderChooser chooseGameFolder_;
-  bool gameFolderWanted_ = false;  // no game beside the program: ask once shown
+  applier::Form1Events events_;
 };
 
 }  // namespace applierwin32

@@ -2,16 +2,8 @@
 // Rosterwright's logic, with no window: load the game's database, browse clubs
 // and squads, search players, collect transfers and write a patch file.
 //
-// The window owns one Maker for its whole life and forwards its handlers:
-//   Form_Activate        -> LoadDatabase(gameFolder), through LoadGameAskingForFolder
-//   cmdSearchClub_Click  -> FindNextClub; set the button's caption to kSearchNextCaption
-//   txtClubSearch_Change -> set cmdSearchClub's caption to kSearchCaption (no logic)
-//   optTeams_Click       -> SetListMode; set cmdTeams's caption to TeamsCaption(the chosen option's caption)
-//   cmdTeams_Click       -> Mode() == ListMode::DisplaySquad ? ShowSquad : AddTransfer
-//   Command2_Click       -> SearchPlayers
-//   lstFound_Click       -> ShowFoundPlayer
-//   cmdWritePatch_Click  -> WritePatchFile(File1's folder, txtFile's text)
-// The Maker fills lstTeams and lstFound and shows status through the
+// The window's handlers (frm_main_events.h) own one Maker for the window's
+// whole life and call its commands. The Maker fills lstTeams and lstFound and shows status through the
 // MakerWindow it was given; each command answers its result and the message
 // the user is to read, which the window shows once the command has returned.
 // Row numbers are those of the window's lists.
@@ -25,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "filekit/disk_file_system.h"
+#include "filekit/file_system.h"
 #include "gamedata/message.h"
 #include "gamedata/patch_format.h"
 #include "maker/database.h"
@@ -64,14 +56,16 @@ Result Shown(Answer<Result> answer, const gamedata::ShowMessage& show) {
 inline constexpr std::string_view kSearchCaption = "Search";
 inline constexpr std::string_view kSearchNextCaption = "Search Next";
 inline constexpr std::size_t kTransferSlots = 51;
-inline constexpr std::int32_t kMaxHitLimit = 32767;
+
+// What a club search answers: the row it found, or why there is none.
+enum class ClubSearchOutcome { Found, NotFound, Refused };
+struct ClubSearch {
+  ClubSearchOutcome outcome;
+  std::optional<std::int32_t> row;  // with Found only
+};
 
 // What cmdTeams does: optTeams(0) "Display Squad" or optTeams(1) "Transfer To Club".
 enum class ListMode { DisplaySquad, TransferToClub };
-
-// cmdTeams's caption for an option's caption: up to and including its first
-// blank ("Display " or "Transfer ").
-std::string TeamsCaption(std::string_view optionCaption);
 
 // The captions of lblName and lblClub, Windows-1252. Club is all 52 characters
 // of the name; the window shows what comes before a NUL.
@@ -82,7 +76,7 @@ struct FoundPlayer {
 
 class Maker {
  public:
-  explicit Maker(MakerWindow& window, filekit::FileSystem& files = filekit::DiskFileSystem());
+  Maker(MakerWindow& window, filekit::FileSystem& files);
 
   // Form_Activate's load from gameFolder/data/. On failure the message names
   // the file and the fault, nothing stays loaded and the load may be tried
@@ -92,10 +86,9 @@ class Maker {
   bool Loaded() const { return loaded_; }
 
   // The next club row below `selectedRow` whose text holds `searchText`
-  // (Windows-1252, case ignored); no row and the "Not Found" message when none
-  // is left. No row, silently, while a command runs or before the load.
-  Answer<std::optional<std::int32_t>> FindNextClub(std::string_view searchText,
-                                                   std::optional<std::int32_t> selectedRow);
+  // (Windows-1252, case ignored); NotFound and the "Not Found" message when
+  // none is left. Refused, silently, while a command runs or before the load.
+  Answer<ClubSearch> FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow);
 
   void SetListMode(ListMode mode) { listMode_ = mode; }
   ListMode Mode() const { return listMode_; }
@@ -154,10 +147,5 @@ class Maker {
   FoundList found_;
   TransferList transfers_;  // at most kTransferSlots
 };
-
-// The hit limit that `text` holds: the number at its start (blanks and a sign
-// before it, a decimal part or an exponent allowed), when that is a whole
-// number from 1 to 32767.
-std::optional<std::int32_t> ParseHitLimit(std::string_view text);
 
 }  // namespace maker

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "maker/player_matcher.h"
+#include "maker/search_criteria.h"
 
 namespace maker {
 

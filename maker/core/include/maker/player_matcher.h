@@ -9,18 +9,9 @@
 #include <vector>
 
 #include "maker/database.h"
+#include "maker/search_criteria.h"
 
 namespace maker {
-
-// The four criteria, as the boxes of the search hold them.
-struct SearchCriteria {
-  std::string FirstName;
-  std::string SecondName;
-  std::string CommonName;
-  std::string Club;
-
-  bool operator==(const SearchCriteria&) const = default;
-};
 
 // One criterion against one table of texts (a name table or the club names).
 // Whether the criterion's text occurs in an entry is worked out once per entry

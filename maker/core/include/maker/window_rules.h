@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "gamedata/message.h"
 #include "maker/maker.h"
 
 namespace maker {
@@ -26,6 +28,10 @@ using RetryQuestion = std::function<bool(const gamedata::Message& question)>;
 bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, const std::string& askFirstFrom,
                              const GameFolderChooser& choose, const gamedata::ShowMessage& show,
                              const RetryQuestion& askRetry);
+
+// cmdTeams's caption for an option's caption: up to and including its first
+// blank ("Display " or "Transfer ").
+std::string TeamsCaption(std::string_view optionCaption);
 
 // The caption under Make Patch: "1 transfer", "3 transfers".
 std::string TransferCountText(int count);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "filekit/disk_file_system.h"
 #include "maker/maker.h"
 #include "testsupport/test_support.h"
 
@@ -55,7 +56,7 @@ class ShowingMaker : public maker::Maker {
     return maker::Shown(Maker::LoadDatabase(gameFolder), show_);
   }
   std::optional<std::int32_t> FindNextClub(std::string_view searchText, std::optional<std::int32_t> selectedRow) {
-    return maker::Shown(Maker::FindNextClub(searchText, selectedRow), show_);
+    return maker::Shown(Maker::FindNextClub(searchText, selectedRow), show_).row;
   }
   maker::CommandResult ShowSquad(std::optional<std::int32_t> clubRow) {
     return maker::Shown(Maker::ShowSquad(clubRow), show_);

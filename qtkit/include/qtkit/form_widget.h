@@ -1,0 +1,76 @@
+#pragma once
+// A window drawn with Qt widgets from its formkit description: each control
+// of its kind at its place (a control in a frame is the frame's child), in
+// the description's tab order, and every event of the controls handed to the
+// logic's formkit::Events. It is the formkit::Window that the logic acts on.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "formkit/event_table.h"
+#include "formkit/form.h"
+#include "formkit/window.h"
+#include "qtkit/game_folder_dialog.h"
+
+namespace qtkit {
+
+class FormWidget : public QWidget, public formkit::Window {
+  Q_OBJECT
+
+ public:
+  // `endProgram` ends the program; `chooseFolder` asks the user for a folder.
+  FormWidget(const formkit::Form& form, std::function<void()> endProgram, GameFolderChooser chooseFolder,
+             QWidget* parent = nullptr);
+  ~FormWidget() override;
+
+  // From now on the controls' events go to `events`, the window's Load first.
+  void Start(formkit::Events& events);
+
+  // The control by its name in the description; null for none.
+  QWidget* Control(std::string_view name) const;
+
+  std::string Text(std::string_view control) override;
+  bool Checked(std::string_view control) override;
+  std::optional<std::int32_t> SelectedRow(std::string_view control) override;
+  std::string RowText(std::string_view control, std::int32_t row) override;
+  std::string Folder(std::string_view control) override;
+  void SetText(std::string_view control, std::string_view text) override;
+  void SetEnabled(std::string_view control, bool enabled) override;
+  void SetTextColour(std::string_view control, formkit::Colour colour) override;
+  void ClearRows(std::string_view control) override;
+  void AddRow(std::string_view control, std::string_view text) override;
+  void ShowAddedRows(std::string_view control) override;
+  void PickRow(std::string_view control, std::int32_t row) override;
+  void ShowFolder(std::string_view control, const std::string& folder) override;
+  void SetBusyPointer(bool busy) override;
+  void ProcessEvents() override;
+  void ShowMessage(const gamedata::Message& message) override;
+  bool AskRetryOrCancel(const gamedata::Message& question) override;
+  std::string ChooseFolder(const std::string& from) override;
+  void EndProgram() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void PlaceWindow();
+  void MakeControls();
+  void ConnectEvents(const formkit::Control& control, QWidget* widget);
+  void Raise(std::string_view control, formkit::Event event);
+
+  const formkit::Form& form_;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::function<void()> endProgram_;
+  GameFolderChooser chooseFolder_;
+  formkit::Events* events_ = nullptr;
+  bool shown_ = false;
+  bool busyPointer_ = false;
+};
+
+}  // namespace qtkit
