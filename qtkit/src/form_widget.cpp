@@ -215,7 +215,9 @@ std::optional<std::int32_t> FormWidget::SelectedRow(std::string_view control) {
 std::string FormWidget::RowText(std::string_view control, std::int32_t row) {
   auto* list = qobject_cast<QListWidget*>(Control(control));
   const QListWidgetItem* item = list != nullptr ? list->item(row) : nullptr;
-  return item != nullptr ? FileSystemName(item->text()) : std::string();
+  if (item == nullptr) return {};
+  // A file list's rows are file names, handed on in the file system's own form.
+  return qobject_cast<FileListBox*>(list) != nullptr ? FileSystemName(item->text()) : item->text().toStdString();
 }
 
 std::string FormWidget::Folder(std::string_view control) {

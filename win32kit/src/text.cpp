@@ -1,7 +1,5 @@
 #include "win32kit/text.h"
 
-#include "gamedata/text1252.h"
-
 namespace win32kit {
 
 std::wstring Wide(std::string_view utf8) {
@@ -21,12 +19,6 @@ std::string Utf8(std::wstring_view wide) {
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
   return utf8;
 }
-
-std::wstring ShownGameText(std::string_view bytes) {
-  return Wide(gamedata::Cp1252ToUtf8(bytes.substr(0, bytes.find('\0'))));
-}
-
-std::string GameBytes(std::wstring_view text) { return gamedata::Utf8ToCp1252(Utf8(text)); }
 
 std::wstring WithCrLf(std::wstring_view text) {
   std::wstring lines;

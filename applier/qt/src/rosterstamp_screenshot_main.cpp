@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <iostream>
+#include <string>
 
 #include "applierqt/form1.h"
 #include "demogame/demo_game.h"
 #include "filekit/disk_file_system.h"
+#include "gamedata/game_files.h"
 #include "gamedata/records.h"
 #include "qtkit/file_names.h"
 #include "qtkit/window_picture.h"
@@ -55,7 +57,9 @@ int main(int argc, char* argv[]) {
     std::cerr << game.error().Describe() << "\n";
     return 1;
   }
-  for (const auto& [name, from, to] : {std::tuple{"Patch.rsp", 0, 1}, std::tuple{"Derby.rsp", 2, 3}}) {
+  const std::string derby = "Derby" + std::string(gamedata::kPatchExtension);
+  for (const auto& [name, from, to] :
+       {std::tuple{std::string(gamedata::kDefaultPatchName), 0, 1}, std::tuple{derby, 2, 3}}) {
     if (auto written = WriteDemoPatch(folder, name, from, to); !written.ok()) {
       std::cerr << written.error().Describe() << "\n";
       return 1;

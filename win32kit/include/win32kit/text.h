@@ -1,8 +1,8 @@
 #pragma once
-// Text at the Windows API's edge. The wide calls take UTF-16; the logic keeps
-// paths and messages as UTF-8 and game text as Windows-1252 bytes, converted
-// here by the project's own converters, never through the system's ANSI code
-// page, so a Windows set to any language shows the game's names alike.
+// Text at the Windows API's edge. The wide calls take UTF-16; the windows'
+// logic hands over UTF-8 (game text already converted from Windows-1252 by
+// the project's own converters), never text in the system's ANSI code page,
+// so a Windows set to any language shows the game's names alike.
 
 #include <windows.h>
 
@@ -13,11 +13,6 @@ namespace win32kit {
 
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
-
-// Game bytes as shown: up to the first NUL, from Windows-1252.
-std::wstring ShownGameText(std::string_view bytes);
-// What a box holds, as Windows-1252 bytes for the logic ('?' where the code page lacks a character).
-std::string GameBytes(std::wstring_view text);
 
 // Line feeds as the line breaks of a message box (CR LF).
 std::wstring WithCrLf(std::wstring_view text);

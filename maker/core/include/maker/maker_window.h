@@ -1,6 +1,6 @@
 #pragma once
-// What the maker's logic asks of its window. The Qt window implements it;
-// tests give a recording fake. The logic calls nothing else of the window.
+// What the maker's logic asks of its window. FormMakerWindow implements it on
+// the drawn frmMain; tests give a recording fake. The logic calls nothing else of the window.
 //
 // Texts: game text (club rows, found rows, search criteria) is Windows-1252
 // bytes, converted at the window's edge; status texts and paths are UTF-8.
