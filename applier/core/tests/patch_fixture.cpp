@@ -1,7 +1,13 @@
 #include "appliertest/patch_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "applier/game.h"
 #include "carry_out_patch.h"
+#include "gamedata/game_files.h"
+#include "undorecord/undo_folder.h"
+#include "undorecord/undo_record_writer.h"
 
 namespace appliertest {
 
@@ -73,6 +79,25 @@ std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile) {
 std::vector<std::int32_t> Slots(std::vector<std::int32_t> squad) {
   squad.resize(gamedata::kSquadSlotsUsed, gamedata::kEmptySlot);
   return squad;
+}
+
+Bytes WriteInterruptedRun(const std::string& gameFolder) {
+  const std::string clubFile = gamedata::DataFilePath(gameFolder, gamedata::kClubFile);
+  const Bytes clubs = testsupport::ReadBytes(clubFile);
+  undorecord::UndoRecord record;
+  record.run.sequence = 1;
+  record.run.patchName = std::string(gamedata::kDefaultPatchName);
+  Bytes torn = clubs;
+  std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
+  record.records.push_back({undorecord::GameFile::Club,
+                            0,
+                            Bytes(clubs.begin(), clubs.begin() + 459),
+                            Bytes(torn.begin(), torn.begin() + 459),
+                            {}});
+  std::filesystem::create_directory(std::filesystem::u8path(undorecord::UndoFolderPath(gameFolder)));
+  testsupport::WriteBytes(undorecord::UndoRecordPath(gameFolder, 1), undorecord::StartRecord(record));
+  testsupport::WriteBytes(clubFile, torn);
+  return clubs;
 }
 
 }  // namespace appliertest

@@ -13,6 +13,7 @@
 #include "applier/game_folder.h"
 #include "appliertest/form1_layout.h"
 #include "appliertest/patch_fixture.h"
+#include "gamedata/game_files.h"
 #include "qtkit/game_folder_dialog.h"
 #include "qtkit/message_box.h"
 #include "qtkit/twips.h"
@@ -288,21 +289,7 @@ class Form1Test : public QObject {
 
   void anInterruptedRun_isPutBackAtStart_andSaidOnce() {
     ProgramFolder folder;
-    const Bytes clubs = folder.Clubs();
-    // A run that saved its undo record and was stopped after tearing club 0.
-    undorecord::UndoRecord journal;
-    journal.run.sequence = 1;
-    journal.run.patchName = "Patch.rsp";
-    Bytes torn = clubs;
-    std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
-    journal.records.push_back({undorecord::GameFile::Club,
-                               0,
-                               Bytes(clubs.begin(), clubs.begin() + 459),
-                               Bytes(torn.begin(), torn.begin() + 459),
-                               {}});
-    std::filesystem::create_directory(undorecord::UndoFolderPath(folder.Path()));
-    testsupport::WriteBytes(undorecord::UndoRecordPath(folder.Path(), 1), undorecord::StartRecord(journal));
-    testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
+    const Bytes clubs = appliertest::WriteInterruptedRun(folder.Path());
 
     {
       OpenWindow window(folder.Path());

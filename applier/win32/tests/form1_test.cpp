@@ -10,8 +10,7 @@
 #include "applier/game_folder.h"
 #include "appliertest/form1_layout.h"
 #include "appliertest/patch_fixture.h"
-#include "undorecord/undo_folder.h"
-#include "undorecord/undo_record_writer.h"
+#include "gamedata/game_files.h"
 #include "win32kit/events.h"
 #include "win32kit/folder_dialog.h"
 #include "win32kit/list_box.h"
@@ -165,21 +164,7 @@ TEST_F(Form1Win32Test, PatchOfAnotherVersion_isReported_andEndsTheProgram) {
 
 TEST_F(Form1Win32Test, AnInterruptedRun_isPutBackAtStart_andSaidOnce) {
   ProgramFolder folder;
-  const Bytes clubs = folder.Clubs();
-  // A run that saved its undo record and was stopped after tearing club 0.
-  undorecord::UndoRecord journal;
-  journal.run.sequence = 1;
-  journal.run.patchName = "Patch.rsp";
-  Bytes torn = clubs;
-  std::fill(torn.begin() + 215, torn.begin() + 300, gamedata::Byte{0xEE});
-  journal.records.push_back({undorecord::GameFile::Club,
-                             0,
-                             Bytes(clubs.begin(), clubs.begin() + 459),
-                             Bytes(torn.begin(), torn.begin() + 459),
-                             {}});
-  std::filesystem::create_directory(std::filesystem::u8path(undorecord::UndoFolderPath(folder.Path())));
-  testsupport::WriteBytes(undorecord::UndoRecordPath(folder.Path(), 1), undorecord::StartRecord(journal));
-  testsupport::WriteBytes(gamedata::DataFilePath(folder.Path(), gamedata::kClubFile), torn);
+  const Bytes clubs = appliertest::WriteInterruptedRun(folder.Path());
   {
     OpenWindow window(folder.Path());
     EXPECT_EQ(window.boxes.Boxes(),

@@ -54,6 +54,10 @@ GameState StateOf(const filekit::MemoryFileSystem& files, const std::string& gam
 // Slots 0 to 50 of every club in a club.dat.
 std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile);
 
+// In the game of `gameFolder`: a run of Patch.rsp that saved its undo record
+// and was stopped after tearing club 0. Answers club.dat as it was before.
+Bytes WriteInterruptedRun(const std::string& gameFolder);
+
 // `squad` padded with -1 to 51 slots.
 std::vector<std::int32_t> Slots(std::vector<std::int32_t> squad);
 
