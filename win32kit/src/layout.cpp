@@ -44,6 +44,12 @@ ControlClass ClassOf(ControlKind kind) {
   return {WC_STATICW, 0, 0};
 }
 
+// The control's rectangle in the window's client area.
+RECT ClientRect(const formkit::Form& form, const formkit::Control& control, const TwipScale& twips) {
+  const formkit::Twips at = formkit::ClientPlace(form, control);
+  return {twips(at.left), twips(at.top), twips(at.left) + twips(at.width), twips(at.top) + twips(at.height)};
+}
+
 }  // namespace
 
 TwipScale ScreenTwipScale() {
@@ -51,11 +57,6 @@ TwipScale ScreenTwipScale() {
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   return TwipScale(dpi > 0 ? dpi : 96);
-}
-
-RECT ClientRect(const formkit::Form& form, const formkit::Control& control, const TwipScale& twips) {
-  const formkit::Twips at = formkit::ClientPlace(form, control);
-  return {twips(at.left), twips(at.top), twips(at.left) + twips(at.width), twips(at.top) + twips(at.height)};
 }
 
 RECT WindowRectForClient(int left, int top, int width, int height, DWORD style, const TwipScale& twips) {

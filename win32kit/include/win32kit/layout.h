@@ -24,9 +24,6 @@ class TwipScale {
 // The dots per inch of the screen, which DPI awareness makes the true one.
 TwipScale ScreenTwipScale();
 
-// The control's rectangle in the window's client area.
-RECT ClientRect(const formkit::Form& form, const formkit::Control& control, const TwipScale& twips);
-
 // The window whose client area lies at (left, top) twips from the screen's top
 // left and measures width × height twips, for `style` without a menu.
 RECT WindowRectForClient(int left, int top, int width, int height, DWORD style, const TwipScale& twips);

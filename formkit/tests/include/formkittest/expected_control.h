@@ -1,8 +1,7 @@
 #pragma once
 // A row of a window test's own table of what a drawn window must show: each
-// control where the window's description in the user documentation puts it,
-// written down independently of the code's description, so that a slip in
-// either shows up.
+// control where it belongs, written down by hand apart from the code's own
+// description of the window, so that a slip in either shows up.
 
 namespace formkittest {
 

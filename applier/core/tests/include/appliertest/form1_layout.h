@@ -1,8 +1,8 @@
 #pragma once
 // Form1 as the window tests of both toolkits hold it to: each control where
 // the twips put it (at 96 dots per inch, in client-area pixels) with its text.
-// Written from the window's own description in the documentation, never read
-// from the code's.
+// Written down by hand, never read from the code's own description of the
+// window.
 
 #include "formkittest/expected_control.h"
 

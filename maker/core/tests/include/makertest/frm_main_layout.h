@@ -2,8 +2,8 @@
 // frmMain as the window tests of both toolkits hold it to: every control where
 // the twips put it (a control in a frame relative to the frame; at 96 dots per
 // inch the client-area pixels, the frame's place added), with the text it
-// shows once the game is loaded. Written from the window's own description in
-// the documentation, never read from the code's.
+// shows once the game is loaded. Written down by hand, never read from the
+// code's own description of the window.
 
 #include "formkittest/expected_control.h"
 
