@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "filekit/byte.h"
 #include "filekit/file_system.h"
@@ -35,6 +36,9 @@ bool FlushFile(Handle file, SystemError& error);
 bool RenameOver(const std::string& from, const std::string& to, SystemError& error);
 bool RemoveFile(const std::string& path, SystemError& error);
 bool IsFolder(const std::string& path);
+// The names of the regular files in a folder (a link counts as what it leads
+// to), in no particular order.
+std::optional<std::vector<std::string>> ListFiles(const std::string& folder, SystemError& error);
 // Makes the names in a folder last: fsync of the folder on POSIX.
 bool SyncFolder(const std::string& path, SystemError& error);
 // Opens (creating when missing) and exclusively locks a file without waiting;

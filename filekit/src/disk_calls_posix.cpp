@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -117,6 +118,30 @@ bool RemoveFile(const std::string& path, SystemError& error) {
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<std::vector<std::string>> ListFiles(const std::string& folder, SystemError& error) {
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) {
+    Fail(error);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = ::readdir(entries)) {
+    bool file = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      file = ::fstatat(::dirfd(entries), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+    }
+    if (file) names.emplace_back(entry->d_name);
+    errno = 0;
+  }
+  const bool whole = errno == 0;
+  if (!whole) Fail(error);
+  ::closedir(entries);
+  if (!whole) return std::nullopt;
+  return names;
 }
 
 bool SyncFolder(const std::string& path, SystemError& error) {

@@ -137,6 +137,29 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// FindFirstFileExW rather than the C runtime's directory calls, whose look at
+// each entry stops at MAX_PATH characters.
+std::optional<std::vector<std::string>> ListFiles(const std::string& folder, SystemError& error) {
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = FindFirstFileExW((Wide(folder) + L"\\*").c_str(), FindExInfoBasic, &entry,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) {
+    Fail(error);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  do {
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      names.push_back(PathText(std::filesystem::path(entry.cFileName)));
+    }
+  } while (FindNextFileW(search, &entry));
+  const bool whole = GetLastError() == ERROR_NO_MORE_FILES;
+  if (!whole) Fail(error);
+  FindClose(search);
+  if (!whole) return std::nullopt;
+  return names;
+}
+
 bool SyncFolder(const std::string&, SystemError&) {
   // NTFS journals its names and MoveFileEx writes through, so there is nothing to sync.
   return true;

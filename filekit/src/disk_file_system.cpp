@@ -136,15 +136,10 @@ class Disk final : public FileSystem {
   }
 
   Result<std::vector<std::string>> ListFiles(const std::string& folder) override {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(NativePath(folder), error), end; !error && it != end;
-         it.increment(error)) {
-      std::error_code kindError;
-      if (it->is_regular_file(kindError)) names.push_back(PathText(it->path().filename()));
-    }
-    if (error) return FileError{folder, "cannot be listed: " + error.message(), FileErrorKind::Io};
-    return names;
+    disk::SystemError error;
+    auto names = disk::ListFiles(folder, error);
+    if (!names) return FileError{folder, "cannot be listed: " + error.text, error.kind};
+    return std::move(*names);
   }
 
   Result<std::unique_ptr<FileLock>> LockFile(const std::string& path) override {

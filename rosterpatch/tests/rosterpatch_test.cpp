@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "appliertest/patch_fixture.h"
+#include "filekit/native_path.h"
 #include "program_runner.h"
 
 namespace rosterpatchtest {
@@ -119,6 +120,23 @@ TEST(RosterpatchUsage, WordsThatBeginWithASlashArePathsOnEverySystem) {
   for (const auto& c : makeDemoGameCases) {
     ExpectUsage(c, RunBuiltProgram(MAKE_DEMO_GAME_PROGRAM, c.arguments, folder.Path()));
   }
+}
+
+// A game deeper than the 260 characters of an old Windows path: the built
+// programs declare themselves long-path aware, and nothing of ours cuts a path.
+TEST(RosterpatchUsage, AGameDeeperThanAnOldWindowsPathIsMadeAppliedAndUndone) {
+  TempFolder folder;
+  std::string game = "game";
+  while (game.size() < 300) game += "/a folder with a long name, one of several";
+  std::filesystem::create_directories(filekit::NativePath(folder.File(game)));
+  const std::string quoted = "\"" + game + "\"";
+  ASSERT_EQ(RunBuiltProgram(MAKE_DEMO_GAME_PROGRAM, quoted, folder.Path()).exitCode, 0);
+  const testsupport::Bytes clubs = testsupport::ReadBytes(folder.File(game + "/data/club.dat"));
+  EXPECT_EQ(RunProgram("make P.rsp --move 0:1 --game " + quoted, folder.Path()).exitCode, 0);
+  EXPECT_EQ(RunProgram("apply P.rsp --game " + quoted, folder.Path()).exitCode, 0);
+  EXPECT_NE(testsupport::ReadBytes(folder.File(game + "/data/club.dat")), clubs);
+  EXPECT_EQ(RunProgram("undo --game " + quoted, folder.Path()).exitCode, 0);
+  EXPECT_EQ(testsupport::ReadBytes(folder.File(game + "/data/club.dat")), clubs);
 }
 
 struct ExitCase {
