@@ -62,6 +62,12 @@ for program in "${programs[@]}"; do
       exit 1
     fi
   done
+  # Windows lets a program open paths longer than 260 characters only when its
+  # manifest says it may.
+  if ! grep -q '<longPathAware[^>]*>true<' "build/windows/bin/$program.exe"; then
+    echo "$program.exe does not declare itself long-path aware" >&2
+    exit 1
+  fi
 done
 
 sed 's/$/\r/' packaging/windows/README.txt >build/windows/README.txt
