@@ -78,6 +78,7 @@ class RecordingWindow final : public formkit::Window {
   void ProcessEvents() override {}
   void ShowMessage(const gamedata::Message& message) override { log.push_back("box " + message.title); }
   bool AskRetryOrCancel(const gamedata::Message&) override { return false; }
+  bool AskYesNo(const gamedata::Message&) override { return false; }
   std::string ChooseFolder(const std::string&) override { return {}; }
   void EndProgram() override { log.push_back("end"); }
 };

@@ -187,7 +187,12 @@ void FormWidget::showEvent(QShowEvent* event) {
 
 void FormWidget::closeEvent(QCloseEvent* event) {
   Raise(form_.name, formkit::Event::Unload);
-  event->accept();
+  // The window closes only when its logic ended the program; otherwise the user chose to stay.
+  if (ended_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 std::string FormWidget::Text(std::string_view control) {
@@ -282,10 +287,17 @@ void FormWidget::ShowMessage(const gamedata::Message& message) { ShowMessageBox(
 
 bool FormWidget::AskRetryOrCancel(const gamedata::Message& question) { return qtkit::AskRetryOrCancel(this, question); }
 
+bool FormWidget::AskYesNo(const gamedata::Message& question) {
+  return qtkit::AskYesNo(this, question.title, question.text);
+}
+
 std::string FormWidget::ChooseFolder(const std::string& from) {
   return FileSystemName(chooseFolder_(this, FromFileSystemName(from)));
 }
 
-void FormWidget::EndProgram() { endProgram_(); }
+void FormWidget::EndProgram() {
+  ended_ = true;
+  endProgram_();
+}
 
 }  // namespace qtkit

@@ -40,6 +40,21 @@ bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question) {
   return box->exec() == QMessageBox::Retry;
 }
 
+bool AskYesNo(QWidget* owner, const std::string& title, const std::string& text) {
+  if (activeRecorder != nullptr) {
+    activeRecorder->boxes_.push_back({text, title});
+    if (activeRecorder->onShown) activeRecorder->onShown(activeRecorder->boxes_.back());
+    return activeRecorder->answerYes;
+  }
+  const std::unique_ptr<QMessageBox> box = BuildMessageBox(owner, {text, title});
+  box->setIcon(QMessageBox::Question);
+  box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  // Enter alone never drops the user's work.
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  return box->exec() == QMessageBox::Yes;
+}
+
 MessageBoxRecorder::MessageBoxRecorder() : outer_(activeRecorder) { activeRecorder = this; }
 
 MessageBoxRecorder::~MessageBoxRecorder() { activeRecorder = outer_; }

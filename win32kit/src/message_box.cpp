@@ -27,6 +27,17 @@ bool AskRetryOrCancel(HWND owner, const gamedata::Message& question) {
   return Show(owner, question, MB_RETRYCANCEL) == IDRETRY;
 }
 
+bool AskYesNo(HWND owner, const std::string& title, const std::string& text) {
+  if (activeRecorder != nullptr) {
+    activeRecorder->boxes_.push_back({text, title});
+    if (activeRecorder->onShown) activeRecorder->onShown(activeRecorder->boxes_.back());
+    return activeRecorder->answerYes;
+  }
+  // Enter alone never drops the user's work: No is the default.
+  return MessageBoxW(owner, WithCrLf(Wide(text)).c_str(), Wide(title).c_str(),
+                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
 gamedata::ShowMessage MessageBoxesOver(HWND owner) {
   return [owner](const gamedata::Message& box) { ShowMessageBox(owner, box); };
 }

@@ -24,7 +24,11 @@ struct FrmMainHandlers {
     return effects;
   }
 
-  static Effects Form_Unload(FrmMainEvents&, Window&) { return {formkit::EndProgram{}}; }
+  static Effects Form_Unload(FrmMainEvents& form, Window& window) {
+    const auto question = DropTransfersQuestion(form.maker_.UnwrittenTransferCount());
+    if (question && !window.AskYesNo(*question)) return {};  // No: the window stays as it was
+    return {formkit::EndProgram{}};
+  }
 
   static Effects Dir1_Change(FrmMainEvents&, Window& window) {
     return {formkit::ShowFolder{"File1", window.Folder("Dir1")}};

@@ -177,6 +177,7 @@ CommandAnswer Maker::WritePatchFile(const std::string& folder, const std::string
             gamedata::Message{PatchNotWrittenText(path, written.error().problem), std::string(kPatchNotWrittenTitle),
                               gamedata::MessageIcon::Exclamation}};
   }
+  writtenTransfers_ = transfers_.Count();
   return {CommandResult::Done, std::nullopt};
 }
 

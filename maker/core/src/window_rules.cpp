@@ -30,6 +30,13 @@ std::string TeamsCaption(std::string_view optionCaption) {
   return std::string(blank == std::string_view::npos ? optionCaption : optionCaption.substr(0, blank + 1));
 }
 
+std::optional<gamedata::Message> DropTransfersQuestion(int unwritten) {
+  if (unwritten <= 0) return std::nullopt;
+  const std::string count = unwritten == 1 ? "1 transfer is" : std::to_string(unwritten) + " transfers are";
+  return gamedata::Message{count + " not in a patch file yet. Close Rosterwright and drop them?",
+                           "Transfers Not Written", gamedata::MessageIcon::Exclamation};
+}
+
 std::string TransferCountText(int count) { return std::to_string(count) + (count == 1 ? " transfer" : " transfers"); }
 
 }  // namespace maker

@@ -461,6 +461,51 @@ class FrmMainTest : public QObject {
     QVERIFY(window.boxes.Boxes().empty());
   }
 
+  void close_asksBeforeDroppingTransfersInNoPatch_data() {
+    QTest::addColumn<int>("transfers");
+    QTest::addColumn<bool>("makePatchFirst");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<QString>("question");  // empty: none asked
+    QTest::newRow("no transfers: no question") << 0 << false << false << QString();
+    QTest::newRow("all in a patch: no question") << 2 << true << false << QString();
+    QTest::newRow("one, Yes: the program ends")
+        << 1 << false << true << QString("1 transfer is not in a patch file yet. Close Rosterwright and drop them?");
+    QTest::newRow("three, No: the window stays")
+        << 3 << false << false << QString("3 transfers are not in a patch file yet. Close Rosterwright and drop them?");
+  }
+
+  void close_asksBeforeDroppingTransfersInNoPatch() {
+    QFETCH(int, transfers);
+    QFETCH(bool, makePatchFirst);
+    QFETCH(bool, answerYes);
+    QFETCH(QString, question);
+    GameFolder folder;
+    OpenWindow window(folder.QPath());
+    window.Show();
+    window.Click("optTeams_1");
+    window.Click("Command2");
+    window.ClickRow("lstFound", 0);
+    window.ClickRow("lstTeams", 3);
+    for (int i = 0; i < transfers; ++i) window.Click("cmdTeams");
+    if (makePatchFirst) window.Click("cmdWritePatch");
+    QVERIFY(window.boxes.Boxes().empty());
+    const QString counted = window.Text("lblTransfers");
+
+    window.boxes.answerYes = answerYes;
+    const bool closed = window.form.close();
+    const std::vector<Message> expected = question.isEmpty()
+                                              ? std::vector<Message>{}
+                                              : std::vector<Message>{{question.toStdString(), "Transfers Not Written"}};
+    QCOMPARE(window.boxes.Boxes(), expected);
+    const bool ends = question.isEmpty() || answerYes;
+    QCOMPARE(closed, ends);
+    QCOMPARE(window.ends, ends ? 1 : 0);
+    QCOMPARE(window.form.isVisible(), !ends);
+    // No keeps the window as it was.
+    QCOMPARE(window.Text("lblTransfers"), counted);
+    QCOMPARE(int{window.form.Logic().TransferCount()}, transfers);
+  }
+
   void folderAndFileLists_chooseWhereThePatchGoes() {
     GameFolder folder;
     const std::string below = folder.File("patches");

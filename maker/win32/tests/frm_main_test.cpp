@@ -390,3 +390,49 @@ TEST_F(FrmMainWin32Test, FolderTreeAndFileList_chooseWhereThePatchGoes) {
   EXPECT_EQ(makertest::EntryAt(patch, 0).newClub, 4);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::u8path(folder_.File("old.rsp"))));
 }
+
+TEST_F(FrmMainWin32Test, Close_asksBeforeDroppingTransfersInNoPatch) {
+  struct CloseCase {
+    const char* name;
+    int transfers;
+    bool makePatchFirst;
+    bool answerYes;
+    std::string question;  // empty: none asked
+  };
+  const CloseCase cases[] = {
+      {"no transfers: no question", 0, false, false, ""},
+      {"all in a patch: no question", 2, true, false, ""},
+      {"one, Yes: the program ends", 1, false, true,
+       "1 transfer is not in a patch file yet. Close Rosterwright and drop them?"},
+      {"three, No: the window stays", 3, false, false,
+       "3 transfers are not in a patch file yet. Close Rosterwright and drop them?"},
+  };
+  WriteGame();
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenWindow window(folder_.Path());
+    window.Show();
+    window.Click("optTeams_1");
+    window.Click("Command2");
+    window.PickRow("lstFound", 0);
+    window.PickRow("lstTeams", 3);
+    for (int i = 0; i < c.transfers; ++i) window.Click("cmdTeams");
+    if (c.makePatchFirst) window.Click("cmdWritePatch");
+    ASSERT_TRUE(window.boxes.Boxes().empty());
+    const std::wstring counted = window.Text("lblTransfers");
+
+    window.boxes.answerYes = c.answerYes;
+    SendMessageW(window.form.Handle(), WM_CLOSE, 0, 0);
+    const std::vector<Message> expected =
+        c.question.empty() ? std::vector<Message>{} : std::vector<Message>{{c.question, "Transfers Not Written"}};
+    EXPECT_EQ(window.boxes.Boxes(), expected);
+    const bool ends = c.question.empty() || c.answerYes;
+    EXPECT_EQ(window.ends, ends ? 1 : 0);
+    EXPECT_EQ(IsWindow(window.form.Handle()) != FALSE, !ends);
+    if (!ends) {
+      // No keeps the window as it was.
+      EXPECT_EQ(window.Text("lblTransfers"), counted);
+      EXPECT_EQ(window.form.Logic().TransferCount(), c.transfers);
+    }
+  }
+}

@@ -52,6 +52,7 @@ class FormWidget : public QWidget, public formkit::Window {
   void ProcessEvents() override;
   void ShowMessage(const gamedata::Message& message) override;
   bool AskRetryOrCancel(const gamedata::Message& question) override;
+  bool AskYesNo(const gamedata::Message& question) override;
   std::string ChooseFolder(const std::string& from) override;
   void EndProgram() override;
 
@@ -72,6 +73,7 @@ class FormWidget : public QWidget, public formkit::Window {
   GameFolderChooser chooseFolder_;
   formkit::Events* events_ = nullptr;
   bool shown_ = false;
+  bool ended_ = false;  // EndProgram was called: a close goes through
   bool busyPointer_ = false;
 };
 

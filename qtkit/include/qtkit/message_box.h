@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gamedata/message.h"
@@ -19,6 +20,11 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const gamedata::Me
 // The logic's question with Retry (the default, Enter) and Cancel (Escape):
 // true for Retry.
 bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question);
+
+// A question with Yes and No (the default, Enter and Escape): true for Yes.
+// While a MessageBoxRecorder lives, the question is recorded as a box (title
+// and text) and answered with the recorder's `answerYes`.
+bool AskYesNo(QWidget* owner, const std::string& title, const std::string& text);
 
 // Shows the box modally and returns once the user has closed it; while a
 // MessageBoxRecorder lives, the box is recorded instead of shown.
@@ -37,9 +43,11 @@ class MessageBoxRecorder {
   void Clear() { boxes_.clear(); }
 
   std::function<void(const gamedata::Message&)> onShown;
+  bool answerYes = false;  // the answer to every Yes/No question
 
  private:
   friend void ShowMessageBox(QWidget* parent, const gamedata::Message& box);
+  friend bool AskYesNo(QWidget* owner, const std::string& title, const std::string& text);
   std::vector<gamedata::Message> boxes_;
   MessageBoxRecorder* outer_;
 };

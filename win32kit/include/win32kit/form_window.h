@@ -58,6 +58,7 @@ class FormWindow : private MainWindow, public formkit::Window {
   void ProcessEvents() override;
   void ShowMessage(const gamedata::Message& message) override;
   bool AskRetryOrCancel(const gamedata::Message& question) override;
+  bool AskYesNo(const gamedata::Message& question) override;
   std::string ChooseFolder(const std::string& from) override;
   void EndProgram() override;
 

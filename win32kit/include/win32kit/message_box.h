@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "gamedata/message.h"
@@ -18,6 +19,11 @@ void ShowMessageBox(HWND owner, const gamedata::Message& box);
 
 // The logic's question with Retry and Cancel buttons: true for Retry.
 bool AskRetryOrCancel(HWND owner, const gamedata::Message& question);
+
+// A question with Yes and No (the default) buttons: true for Yes. While a
+// MessageBoxRecorder lives, the question is recorded as a box (title and
+// text) and answered with the recorder's `answerYes`.
+bool AskYesNo(HWND owner, const std::string& title, const std::string& text);
 
 // The ShowMessage that the logic takes, shown over `owner`.
 gamedata::ShowMessage MessageBoxesOver(HWND owner);
@@ -34,9 +40,11 @@ class MessageBoxRecorder {
   const std::vector<gamedata::Message>& Boxes() const { return boxes_; }
 
   std::function<void(const gamedata::Message&)> onShown;
+  bool answerYes = false;  // the answer to every Yes/No question
 
  private:
   friend void ShowMessageBox(HWND owner, const gamedata::Message& box);
+  friend bool AskYesNo(HWND owner, const std::string& title, const std::string& text);
   std::vector<gamedata::Message> boxes_;
   MessageBoxRecorder* outer_;
 };

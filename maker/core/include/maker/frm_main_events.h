@@ -4,7 +4,7 @@
 // what the window then does with its answer (formkit::Effects).
 //
 //   frmMain Activate      -> LoadGameAskingForFolder, the first time only; Cancel ends the program
-//   frmMain Unload        -> the program ends
+//   frmMain Unload        -> the program ends; with transfers in no patch file yet, only if the user says Yes
 //   Dir1 Change           -> File1 lists Dir1's folder
 //   File1 Click           -> txtFile takes the file's name
 //   lstTeams Click        -> cmdTeams enabled

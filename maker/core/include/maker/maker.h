@@ -129,6 +129,11 @@ class Maker {
 
   std::span<const gamedata::PatchHeader> Transfers() const { return transfers_.Entries(); }
   std::int16_t TransferCount() const { return static_cast<std::int16_t>(transfers_.Count()); }
+  // The transfers made since the last patch file that was written whole:
+  // closing the window would drop them.
+  std::int16_t UnwrittenTransferCount() const {
+    return static_cast<std::int16_t>(transfers_.Count() - writtenTransfers_);
+  }
 
  private:
   class BusyScope;
@@ -145,7 +150,8 @@ class Maker {
   Database db_;
   ListMode listMode_ = ListMode::DisplaySquad;
   FoundList found_;
-  TransferList transfers_;  // at most kTransferSlots
+  TransferList transfers_;            // at most kTransferSlots
+  std::size_t writtenTransfers_ = 0;  // how many of them the last patch written whole holds
 };
 
 }  // namespace maker

@@ -3,6 +3,7 @@
 // so that neither writes the rule again.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ bool LoadGameAskingForFolder(Maker& maker, const std::string& programFolder, con
 // cmdTeams's caption for an option's caption: up to and including its first
 // blank ("Display " or "Transfer ").
 std::string TeamsCaption(std::string_view optionCaption);
+
+// What closing the window asks (Yes closes it) while `unwritten` transfers
+// are in no patch file yet; nothing when there are none to lose.
+std::optional<gamedata::Message> DropTransfersQuestion(int unwritten);
 
 // The caption under Make Patch: "1 transfer", "3 transfers".
 std::string TransferCountText(int count);
