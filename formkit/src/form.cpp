@@ -31,10 +31,15 @@ std::vector<const Control*> TabOrder(const Form& form) {
 }
 
 std::vector<const Control*> MakingOrder(const Form& form) {
-  std::vector<const Control*> order = TabOrder(form);
+  std::vector<const Control*> order;
+  for (const Control* control : TabOrder(form)) {
+    if (const Control* label = control->label.empty() ? nullptr : Find(form, control->label)) order.push_back(label);
+    order.push_back(control);
+  }
   for (const bool frames : {false, true}) {
     for (const Control& control : form.controls) {
-      if (!TakesFocus(control) && (control.kind == ControlKind::Frame) == frames) order.push_back(&control);
+      if (std::find(order.begin(), order.end(), &control) != order.end()) continue;
+      if ((control.kind == ControlKind::Frame) == frames) order.push_back(&control);
     }
   }
   return order;

@@ -41,6 +41,19 @@ TEST(Form, TabOrderByTabIndex_andMakingOrderPutsFramesLast) {
   EXPECT_EQ(Names(formkit::MakingOrder(kForm)), (std::vector<std::string>{"txtA", "lstA", "cmdGo", "lblA", "Frame1"}));
 }
 
+TEST(Form, MakingOrderPutsEachLabelJustBeforeTheControlItNames) {
+  constexpr formkit::Control labelled[] = {
+      Plain("lblB", ControlKind::Label, "B:", {}, {}, {10, 20, 300, 200}, kNoTabStop),
+      Plain("lblA", ControlKind::Label, "A:", {}, {}, {10, 300, 300, 200}, kNoTabStop),
+      formkit::Named(Plain("txtB", ControlKind::TextBox, "", {}, {}, {400, 20, 700, 300}, 1), "B", "lblB"),
+      formkit::Named(Plain("txtA", ControlKind::TextBox, "", {}, {}, {400, 300, 700, 300}, 0), "A", "lblA"),
+      Plain("lblC", ControlKind::Label, "C", {}, {}, {10, 600, 300, 200}, kNoTabStop),
+  };
+  formkit::Form form = kForm;
+  form.controls = labelled;
+  EXPECT_EQ(Names(formkit::MakingOrder(form)), (std::vector<std::string>{"lblA", "txtA", "lblB", "txtB", "lblC"}));
+}
+
 TEST(Form, AControlInAFrameLiesAtTheFramesPlacePlusItsOwn) {
   const formkit::Twips inFrame = formkit::ClientPlace(kForm, *formkit::Find(kForm, "lstA"));
   EXPECT_EQ((std::vector<int>{inFrame.left, inFrame.top, inFrame.width, inFrame.height}),

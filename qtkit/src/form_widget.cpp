@@ -76,6 +76,7 @@ FormWidget::FormWidget(const formkit::Form& form, std::function<void()> endProgr
   // The window starts with the normal arrow; a busy pointer is an operation's own.
   setCursor(Qt::ArrowCursor);
   MakeControls();
+  NameControls();
   PlaceWindow();
 }
 
@@ -123,6 +124,15 @@ void FormWidget::MakeControls() {
   const std::vector<const formkit::Control*> order = formkit::TabOrder(form_);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(Control(order[i - 1]->name), Control(order[i]->name));
   if (!order.empty()) Control(order.front()->name)->setFocus();
+}
+
+void FormWidget::NameControls() {
+  for (const formkit::Control& control : form_.controls) {
+    QWidget* widget = Control(control.name);
+    if (!control.accessibleName.empty()) widget->setAccessibleName(Q(control.accessibleName));
+    // The label beside a control names it and hands it the focus for its access key.
+    if (auto* label = qobject_cast<QLabel*>(Control(control.label))) label->setBuddy(widget);
+  }
 }
 
 void FormWidget::Start(formkit::Events& events) {

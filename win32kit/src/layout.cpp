@@ -50,6 +50,16 @@ RECT ClientRect(const formkit::Form& form, const formkit::Control& control, cons
   return {twips(at.left), twips(at.top), twips(at.left) + twips(at.width), twips(at.top) + twips(at.height)};
 }
 
+// A screen reader names a box or a list by the label made just before it: a
+// control with no label of its own beside it gets a hidden one.
+void MakeHiddenLabel(HWND window, const formkit::Control& control, HINSTANCE instance) {
+  const bool box = control.kind != ControlKind::Label && control.kind != ControlKind::Button &&
+                   control.kind != ControlKind::OptionButton && control.kind != ControlKind::Frame;
+  if (!box || control.accessibleName.empty() || !control.label.empty()) return;
+  CreateWindowExW(0, WC_STATICW, Wide(control.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window,
+                  nullptr, instance, nullptr);
+}
+
 }  // namespace
 
 TwipScale ScreenTwipScale() {
@@ -97,6 +107,7 @@ void CreateControls(HWND window, const formkit::Form& form, int firstId, const T
     previous = place;
     const RECT at = ClientRect(form, *place, twips);
     const int id = firstId + static_cast<int>(place - form.controls.data());
+    MakeHiddenLabel(window, *place, instance);
     HWND control = CreateWindowExW(kind.exStyle, kind.name, Wide(place->text).c_str(),
                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style, at.left, at.top,
                                    at.right - at.left, at.bottom - at.top, window,

@@ -13,6 +13,7 @@ constexpr formkit::Control FileBox() {
   formkit::Control box =
       formkit::Plain("FileBox", ControlKind::FileList, "", "Choose a PatchFile", {}, {60, 90, 2325, 1065}, 0);
   box.pattern = gamedata::kPatchPattern;
+  box.accessibleName = "Patch files";
   return box;
 }
 

@@ -3,6 +3,7 @@
 
 #include "applierqt/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,6 +177,13 @@ class Form1Test : public QObject {
       if (w->focusPolicy() & Qt::TabFocus) tabOrder.append(w);
     }
     QCOMPARE(tabOrder, (QList<QWidget*>{window.fileBox, window.apply}));
+  }
+
+  void accessibleNames_sayWhatEachControlIs() {
+    ProgramFolder folder;
+    OpenWindow window(folder.Path());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.fileBox)->text(QAccessible::Name), QString("Patch files"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.apply)->text(QAccessible::Name), QString("Apply"));
   }
 
   void noPatchFile_nothingToApply() {

@@ -7,8 +7,8 @@
 // Places and sizes are in twips (1440 to the inch); a control in a frame is
 // placed relative to the frame. Texts are UTF-8.
 //
-// A menu bar, a dialog or an accessible name per control would be more fields
-// and more kinds of this data, drawn by the same builders.
+// A menu bar or a dialog would be more fields and more kinds of this data,
+// drawn by the same builders.
 
 #include <optional>
 #include <span>
@@ -47,6 +47,10 @@ struct Control {
   bool enabled;
   bool checked;              // an option button chosen at start
   std::string_view pattern;  // a file list's, such as "*.rsp"
+  // What a screen reader says the control is; empty: its own caption.
+  std::string_view accessibleName;
+  // The label that stands beside it and names it (its access key too); empty: none.
+  std::string_view label;
 };
 
 // What most controls are: enabled, unchecked, no pattern.
@@ -61,7 +65,16 @@ constexpr Control Plain(std::string_view name, ControlKind kind, std::string_vie
           .tabIndex = tabIndex,
           .enabled = true,
           .checked = false,
-          .pattern = {}};
+          .pattern = {},
+          .accessibleName = {},
+          .label = {}};
+}
+
+// The control with the name a screen reader says, and the label beside it that shows that name.
+constexpr Control Named(Control control, std::string_view accessibleName, std::string_view label = {}) {
+  control.accessibleName = accessibleName;
+  control.label = label;
+  return control;
 }
 
 struct Font {
@@ -91,8 +104,10 @@ inline bool TakesFocus(const Control& control) { return control.tabIndex != kNoT
 std::vector<const Control*> TabOrder(const Form& form);
 
 // Every control, in the order a toolkit that stacks controls by their making
-// makes them: those in the tab order first, then the other controls, the
-// frames last, so that nothing is hidden behind a frame or a label.
+// makes them: those in the tab order first, each just after the label that
+// names it (a screen reader takes the label made just before a control as its
+// name), then the other controls, the frames last, so that nothing is hidden
+// behind a frame or a label.
 std::vector<const Control*> MakingOrder(const Form& form);
 
 }  // namespace formkit

@@ -3,6 +3,7 @@
 
 #include "makerqt/frm_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -21,7 +22,9 @@
 #include <functional>
 
 #include "filekit/disk_file_system.h"
+#include "maker/frm_main_form.h"
 #include "makertest/frm_main_layout.h"
+#include "makertest/frm_main_names.h"
 #include "makertest/maker_fixture.h"
 #include "qtkit/message_box.h"
 #include "qtkit/twips.h"
@@ -459,6 +462,21 @@ class FrmMainTest : public QObject {
     window.form.close();
     QCOMPARE(window.ends, 1);
     QVERIFY(window.boxes.Boxes().empty());
+  }
+
+  void accessibleNames_sayWhatEachControlIs() {
+    GameFolder folder;
+    OpenWindow window(folder.QPath());
+    window.Show();
+    QCOMPARE(std::size(makertest::kFrmMainNames), maker::FrmMainForm().controls.size());
+    for (const formkittest::ExpectedName& row : makertest::kFrmMainNames) {
+      auto* widget = window.Get<QWidget>(row.control);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY2(accessible != nullptr, row.control);
+      QCOMPARE(accessible->text(QAccessible::Name), QString(row.name));
+      // The label beside a box hands it the focus.
+      if (row.label != nullptr) QCOMPARE(window.Get<QLabel>(row.label)->buddy(), widget);
+    }
   }
 
   void close_asksBeforeDroppingTransfersInNoPatch_data() {

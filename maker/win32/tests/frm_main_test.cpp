@@ -11,6 +11,7 @@
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
 #include "makertest/frm_main_layout.h"
+#include "makertest/frm_main_names.h"
 #include "makertest/maker_fixture.h"
 #include "undorecord/undo_folder.h"
 #include "win32kit/events.h"
@@ -433,6 +434,35 @@ TEST_F(FrmMainWin32Test, Close_asksBeforeDroppingTransfersInNoPatch) {
       // No keeps the window as it was.
       EXPECT_EQ(window.Text("lblTransfers"), counted);
       EXPECT_EQ(window.form.Logic().TransferCount(), c.transfers);
+    }
+  }
+}
+
+// A screen reader names a box or a list by the label made just before it (the
+// one above it in the z-order), and a label, button or frame by its caption.
+TEST_F(FrmMainWin32Test, AccessibleNames_theLabelMadeJustBeforeEachBoxNamesIt) {
+  WriteGame();
+  OpenWindow window(folder_.Path());
+  window.Show();
+  for (const formkittest::ExpectedName& row : makertest::kFrmMainNames) {
+    SCOPED_TRACE(row.control);
+    HWND control = window.Item(row.control);
+    ASSERT_NE(control, nullptr);
+    if (row.caption) {
+      EXPECT_EQ(win32kit::WindowText(control), win32kit::Wide(row.name));
+      continue;
+    }
+    // A label that shows a value is read by its text: a role cannot be given it this way.
+    if (win32kittest::ClassName(control) == L"Static") continue;
+    HWND before = GetWindow(control, GW_HWNDPREV);
+    ASSERT_EQ(win32kittest::ClassName(before), L"Static");
+    std::wstring text = win32kit::WindowText(before);
+    if (!text.empty() && text.back() == L':') text.pop_back();
+    EXPECT_EQ(text, win32kit::Wide(row.name));
+    if (row.label != nullptr) {
+      EXPECT_EQ(before, window.Item(row.label));
+    } else {
+      EXPECT_FALSE(IsWindowVisible(before));
     }
   }
 }

@@ -64,6 +64,8 @@ class FormWidget : public QWidget, public formkit::Window {
  private:
   void PlaceWindow();
   void MakeControls();
+  // What a screen reader says of each control.
+  void NameControls();
   void ConnectEvents(const formkit::Control& control, QWidget* widget);
   void Raise(std::string_view control, formkit::Event event);
 

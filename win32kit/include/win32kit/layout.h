@@ -36,7 +36,9 @@ HFONT CreateControlFont(const formkit::Form& form, const TwipScale& twips);
 // firstId + i, in formkit::MakingOrder: that is the tab order, so focusable
 // controls come first and frames last. Where two controls overlap, the one
 // made first is drawn (a label never covers a list, a frame never its
-// controls). Each control gets `font`, its tooltip and its state at start.
+// controls). Each control gets `font`, its tooltip and its state at start; a
+// box or list with an accessible name and no label beside it gets a hidden
+// label of that name, made just before it, which a screen reader reads.
 void CreateControls(HWND window, const formkit::Form& form, int firstId, const TwipScale& twips, HFONT font);
 
 // Hands a mouse message of a control to its window's tooltips, which show
