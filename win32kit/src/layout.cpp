@@ -76,13 +76,9 @@ RECT WindowRectForClient(int left, int top, int width, int height, DWORD style, 
 }
 
 HFONT CreateControlFont(const formkit::Form& form, const TwipScale& twips) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  LOGFONTW font = metrics.lfMessageFont;
-  font.lfHeight = -MulDiv(form.font ? form.font->points : 8, twips.Dpi(), 72);
-  font.lfWidth = 0;
-  return CreateFontIndirectW(&font);
+  return CreateFontW(-MulDiv(form.font ? form.font->points : 8, twips.Dpi(), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, kDialogFace);
 }
 
 void CreateControls(HWND window, const formkit::Form& form, int firstId, const TwipScale& twips, HFONT font) {

@@ -13,6 +13,7 @@
 #include "gamedata/game_files.h"
 #include "win32kit/events.h"
 #include "win32kit/folder_dialog.h"
+#include "win32kit/layout.h"
 #include "win32kit/list_box.h"
 #include "win32kit/message_box.h"
 #include "win32kit/text.h"
@@ -206,4 +207,19 @@ TEST_F(Form1Win32Test, GameNotBesideTheProgram_askedForItsFolder) {
       EXPECT_EQ(game.Clubs(), testsupport::ClubFileBytes(appliertest::MakeGame({{-1, 2, 3}, {4, 1}, {5}}).clubs));
     }
   }
+}
+
+// A screen reader names the file list by the hidden label made just before it;
+// the window is drawn in the dialog face its twips were laid out for.
+TEST_F(Form1Win32Test, NamedForAScreenReader_inTheDialogFont) {
+  ProgramFolder folder;
+  OpenWindow window(folder.Path());
+  HWND label = GetWindow(window.form.Item("FileBox"), GW_HWNDPREV);
+  EXPECT_EQ(win32kittest::ClassName(label), L"Static");
+  EXPECT_EQ(win32kit::WindowText(label), L"Patch files");
+  EXPECT_FALSE(IsWindowVisible(label));
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window.form.Item("cmdApply"), WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
+  EXPECT_EQ(font.lfHeight, -MulDiv(8, win32kit::ScreenTwipScale().Dpi(), 72));
 }

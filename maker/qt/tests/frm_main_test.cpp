@@ -28,6 +28,7 @@
 #include "makertest/maker_fixture.h"
 #include "qtkit/message_box.h"
 #include "qtkit/twips.h"
+#include "qtkittest/caption_fit.h"
 #include "undorecord/undo_folder.h"
 
 using gamedata::Message;
@@ -476,6 +477,20 @@ class FrmMainTest : public QObject {
       QCOMPARE(accessible->text(QAccessible::Name), QString(row.name));
       // The label beside a box hands it the focus.
       if (row.label != nullptr) QCOMPARE(window.Get<QLabel>(row.label)->buddy(), widget);
+    }
+  }
+
+  void captions_fitTheirControlsInTheWindowsFont() {
+    GameFolder folder;
+    OpenWindow window(folder.QPath());
+    window.Show();
+    for (const formkittest::ExpectedControl& c : makertest::kFrmMainLayout) {
+      if (c.text == nullptr || *c.text == '\0' || c.kind == formkittest::Kind::TextBox) continue;
+      const QWidget* control = window.Get<QWidget>(c.name);
+      const int needed = qtkittest::CaptionWidth(control, QString::fromUtf8(c.text));
+      QVERIFY2(needed <= control->contentsRect().width(),
+               qPrintable(
+                   QString("%1 needs %2 pixels, has %3").arg(c.name).arg(needed).arg(control->contentsRect().width())));
     }
   }
 

@@ -10,6 +10,7 @@
 
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
+#include "maker/frm_main_form.h"
 #include "makertest/frm_main_layout.h"
 #include "makertest/frm_main_names.h"
 #include "makertest/maker_fixture.h"
@@ -20,6 +21,7 @@
 #include "win32kit/list_box.h"
 #include "win32kit/message_box.h"
 #include "win32kit/text.h"
+#include "win32kittest/caption_fit.h"
 #include "win32kittest/driving.h"
 
 using gamedata::Message;
@@ -463,6 +465,28 @@ TEST_F(FrmMainWin32Test, AccessibleNames_theLabelMadeJustBeforeEachBoxNamesIt) {
       EXPECT_EQ(before, window.Item(row.label));
     } else {
       EXPECT_FALSE(IsWindowVisible(before));
+    }
+  }
+}
+
+// The window's controls are drawn in the dialog face their twips were laid out
+// for, and every caption fits its control in it at the screen densities a
+// user may have, however many dots per inch this screen has.
+TEST_F(FrmMainWin32Test, CaptionsFitInTheDialogFontAt96_120And144Dpi) {
+  WriteGame();
+  OpenWindow window(folder_.Path());
+  window.Show();
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window.Item("Label1"), WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
+  EXPECT_EQ(font.lfHeight, -MulDiv(8, win32kit::ScreenTwipScale().Dpi(), 72));
+
+  for (const formkittest::ExpectedControl& c : makertest::kFrmMainLayout) {
+    if (c.text == nullptr || *c.text == '\0' || c.kind == formkittest::Kind::TextBox) continue;
+    for (const int dpi : {96, 120, 144}) {
+      const win32kittest::CaptionFit fit = win32kittest::FitAt(maker::FrmMainForm(), c.kind, c.text, c.width, dpi);
+      EXPECT_EQ(fit.face, L"MS Sans Serif");
+      EXPECT_LE(fit.needed, fit.room) << c.name << " at " << dpi << " dpi";
     }
   }
 }

@@ -28,8 +28,12 @@ TwipScale ScreenTwipScale();
 // left and measures width × height twips, for `style` without a menu.
 RECT WindowRectForClient(int left, int top, int width, int height, DWORD style, const TwipScale& twips);
 
-// The small font the controls' fixed sizes were made for (the system's
-// message face, 8 points unless the form states its own). The caller deletes it.
+// The dialog face that the controls' fixed sizes were made for.
+inline constexpr wchar_t kDialogFace[] = L"MS Sans Serif";
+
+// The small font the controls' fixed sizes were made for (kDialogFace, 8
+// points unless the form states its own, scaled to the dots per inch). The
+// caller deletes it.
 HFONT CreateControlFont(const formkit::Form& form, const TwipScale& twips);
 
 // Creates every control of the form in the window, control i with the id
