@@ -23,6 +23,7 @@
 
 #include "filekit/disk_file_system.h"
 #include "maker/frm_main_form.h"
+#include "makertest/close_cases.h"
 #include "makertest/frm_main_layout.h"
 #include "makertest/frm_main_names.h"
 #include "makertest/maker_fixture.h"
@@ -495,23 +496,15 @@ class FrmMainTest : public QObject {
   }
 
   void close_asksBeforeDroppingTransfersInNoPatch_data() {
-    QTest::addColumn<int>("transfers");
-    QTest::addColumn<bool>("makePatchFirst");
-    QTest::addColumn<bool>("answerYes");
-    QTest::addColumn<QString>("question");  // empty: none asked
-    QTest::newRow("no transfers: no question") << 0 << false << false << QString();
-    QTest::newRow("all in a patch: no question") << 2 << true << false << QString();
-    QTest::newRow("one, Yes: the program ends")
-        << 1 << false << true << QString("1 transfer is not in a patch file yet. Close Rosterwright and drop them?");
-    QTest::newRow("three, No: the window stays")
-        << 3 << false << false << QString("3 transfers are not in a patch file yet. Close Rosterwright and drop them?");
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < static_cast<int>(std::size(makertest::kCloseCases)); ++i) {
+      QTest::newRow(makertest::kCloseCases[i].name) << i;
+    }
   }
 
   void close_asksBeforeDroppingTransfersInNoPatch() {
-    QFETCH(int, transfers);
-    QFETCH(bool, makePatchFirst);
-    QFETCH(bool, answerYes);
-    QFETCH(QString, question);
+    QFETCH(int, index);
+    const makertest::CloseCase& c = makertest::kCloseCases[index];
     GameFolder folder;
     OpenWindow window(folder.QPath());
     window.Show();
@@ -519,24 +512,23 @@ class FrmMainTest : public QObject {
     window.Click("Command2");
     window.ClickRow("lstFound", 0);
     window.ClickRow("lstTeams", 3);
-    for (int i = 0; i < transfers; ++i) window.Click("cmdTeams");
-    if (makePatchFirst) window.Click("cmdWritePatch");
+    for (int i = 0; i < c.transfers; ++i) window.Click("cmdTeams");
+    if (c.makePatchFirst) window.Click("cmdWritePatch");
     QVERIFY(window.boxes.Boxes().empty());
     const QString counted = window.Text("lblTransfers");
 
-    window.boxes.answerYes = answerYes;
+    window.boxes.answerYes = c.answerYes;
     const bool closed = window.form.close();
-    const std::vector<Message> expected = question.isEmpty()
-                                              ? std::vector<Message>{}
-                                              : std::vector<Message>{{question.toStdString(), "Transfers Not Written"}};
+    const std::vector<Message> expected =
+        c.question == nullptr ? std::vector<Message>{} : std::vector<Message>{{c.question, "Transfers Not Written"}};
     QCOMPARE(window.boxes.Boxes(), expected);
-    const bool ends = question.isEmpty() || answerYes;
+    const bool ends = c.question == nullptr || c.answerYes;
     QCOMPARE(closed, ends);
     QCOMPARE(window.ends, ends ? 1 : 0);
     QCOMPARE(window.form.isVisible(), !ends);
     // No keeps the window as it was.
     QCOMPARE(window.Text("lblTransfers"), counted);
-    QCOMPARE(int{window.form.Logic().TransferCount()}, transfers);
+    QCOMPARE(int{window.form.Logic().TransferCount()}, c.transfers);
   }
 
   void folderAndFileLists_chooseWhereThePatchGoes() {

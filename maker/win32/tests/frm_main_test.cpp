@@ -11,6 +11,7 @@
 #include "filekit/disk_file_system.h"
 #include "gamedata/game_files.h"
 #include "maker/frm_main_form.h"
+#include "makertest/close_cases.h"
 #include "makertest/frm_main_layout.h"
 #include "makertest/frm_main_names.h"
 #include "makertest/maker_fixture.h"
@@ -395,23 +396,8 @@ TEST_F(FrmMainWin32Test, FolderTreeAndFileList_chooseWhereThePatchGoes) {
 }
 
 TEST_F(FrmMainWin32Test, Close_asksBeforeDroppingTransfersInNoPatch) {
-  struct CloseCase {
-    const char* name;
-    int transfers;
-    bool makePatchFirst;
-    bool answerYes;
-    std::string question;  // empty: none asked
-  };
-  const CloseCase cases[] = {
-      {"no transfers: no question", 0, false, false, ""},
-      {"all in a patch: no question", 2, true, false, ""},
-      {"one, Yes: the program ends", 1, false, true,
-       "1 transfer is not in a patch file yet. Close Rosterwright and drop them?"},
-      {"three, No: the window stays", 3, false, false,
-       "3 transfers are not in a patch file yet. Close Rosterwright and drop them?"},
-  };
   WriteGame();
-  for (const CloseCase& c : cases) {
+  for (const makertest::CloseCase& c : makertest::kCloseCases) {
     SCOPED_TRACE(c.name);
     OpenWindow window(folder_.Path());
     window.Show();
@@ -427,9 +413,9 @@ TEST_F(FrmMainWin32Test, Close_asksBeforeDroppingTransfersInNoPatch) {
     window.boxes.answerYes = c.answerYes;
     SendMessageW(window.form.Handle(), WM_CLOSE, 0, 0);
     const std::vector<Message> expected =
-        c.question.empty() ? std::vector<Message>{} : std::vector<Message>{{c.question, "Transfers Not Written"}};
+        c.question == nullptr ? std::vector<Message>{} : std::vector<Message>{{c.question, "Transfers Not Written"}};
     EXPECT_EQ(window.boxes.Boxes(), expected);
-    const bool ends = c.question.empty() || c.answerYes;
+    const bool ends = c.question == nullptr || c.answerYes;
     EXPECT_EQ(window.ends, ends ? 1 : 0);
     EXPECT_EQ(IsWindow(window.form.Handle()) != FALSE, !ends);
     if (!ends) {
