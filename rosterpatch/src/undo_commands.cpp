@@ -3,8 +3,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "applier/game.h"
+#include "applier/run_history_rows.h"
 #include "filekit/disk_file_system.h"
 #include "rosterpatch/command.h"
 #include "rosterpatch/commands.h"
@@ -47,16 +50,6 @@ int Undo(const GameOptions& options, std::ostream& out, std::ostream& err) {
   return kStoppedByFile;
 }
 
-std::string State(const undorecord::RunHistoryEntry& entry) {
-  if (!entry.record) return "damaged: " + entry.damage.problem;
-  const undorecord::UndoRecord& record = *entry.record;
-  if (record.state == undorecord::RecordState::RolledBack) return "interrupted, rolled back";
-  if (record.state == undorecord::RecordState::Begun) return "interrupted";
-  if (record.run.kind == undorecord::RunKind::Undo) return "undo of run " + std::to_string(record.run.undoes);
-  if (entry.undoneBy != 0) return "undone by run " + std::to_string(entry.undoneBy);
-  return "applied";
-}
-
 int History(const HistoryOptions& options, std::ostream& out, std::ostream& err) {
   const std::string folder = GameFolder(options.game);
   if (!RecoverGame(folder, err)) return kNothingDone;
@@ -66,19 +59,9 @@ int History(const HistoryOptions& options, std::ostream& out, std::ostream& err)
     return kNothingDone;
   }
   std::vector<std::vector<std::string>> rows;
-  for (const undorecord::RunHistoryEntry& entry : *history) {
-    if (!entry.record) {
-      rows.push_back({std::to_string(entry.file.sequence), "", "", "", "", State(entry)});
-      continue;
-    }
-    const undorecord::UndoRecord& record = *entry.record;
-    const bool completedRun =
-        record.run.kind == undorecord::RunKind::Apply && record.state == undorecord::RecordState::Completed;
-    rows.push_back(
-        {std::to_string(record.run.sequence), undorecord::UtcTime(record.run.time), record.run.patchName,
-         gamedata::HexDigest(record.run.patchSha).substr(0, 12),
-         completedRun ? std::to_string(record.carriedOut) + " of " + std::to_string(record.run.patchEntries) : "",
-         State(entry)});
+  for (applier::RunHistoryRow& row : applier::RunHistoryRows(*history, undorecord::UtcTime)) {
+    rows.push_back({std::move(row.run), std::move(row.time), std::move(row.patchName), std::move(row.shaStart),
+                    std::move(row.carriedOut), std::move(row.state)});
   }
   PrintTable(out,
              {{"run", true},

@@ -25,6 +25,8 @@ UndoResult NothingToUndo(const std::string& why) {
           Message{"No patch run to undo: " + why, "Nothing To Undo", gamedata::MessageIcon::Information}};
 }
 
+UndoResult NoUndoRecords() { return NothingToUndo("this game has no undo records."); }
+
 // The newest run after `target` that completed and changed `record`, if one did.
 const RecordedRun* LaterRunThatChanged(const std::vector<RunHistoryEntry>& history, const UndoRecord& target,
                                        const SavedRecord& record) {
@@ -131,9 +133,18 @@ UndoResult WriteUndo(UndoRecordStore& store, GameRecords& game, const UndoRecord
 
 }  // namespace
 
+RunToUndo NewestRunToUndo(filekit::FileSystem& files, const std::string& gameFolder) {
+  if (!files.IsFolder(UndoFolderPath(gameFolder))) return {std::nullopt, NoUndoRecords()};
+  auto history = ReadRunHistory(files, gameFolder);
+  if (!history) return {std::nullopt, Refused(DamagedRecordMessage(history.error()))};
+  const Picked picked = PickRun(*history);
+  if (!picked.target) return {std::nullopt, picked.otherwise};
+  return {*picked.target, std::nullopt};
+}
+
 UndoResult UndoNewestRun(filekit::FileSystem& files, const std::string& gameFolder,
                          const gamedata::ShowMessage& notices) {
-  if (!files.IsFolder(UndoFolderPath(gameFolder))) return NothingToUndo("this game has no undo records.");
+  if (!files.IsFolder(UndoFolderPath(gameFolder))) return NoUndoRecords();
   const GameHold hold = HoldGame(files, gameFolder, notices);
   if (!hold.lock) return {UndoOutcome::Refused, hold.refusal};
   // Putting back an interrupted run is the undo the user asked for: the run

@@ -31,6 +31,8 @@ undorecord::UndoResult Game::Undo(const gamedata::ShowMessage& notices) {
   return undorecord::UndoNewestRun(files_, folder_, notices);
 }
 
+undorecord::RunToUndo Game::NextUndo() { return undorecord::NewestRunToUndo(files_, folder_); }
+
 filekit::Result<std::vector<undorecord::RunHistoryEntry>> Game::History() {
   return undorecord::ReadRunHistory(files_, folder_);
 }

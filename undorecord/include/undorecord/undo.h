@@ -8,6 +8,7 @@
 
 #include "filekit/file_system.h"
 #include "gamedata/message.h"
+#include "undorecord/undo_record.h"
 
 namespace undorecord {
 
@@ -25,6 +26,15 @@ struct UndoResult {
   // it did, which `notices` was told.
   std::optional<gamedata::Message> message;
 };
+
+// The run UndoNewestRun would take back now, read without taking the lock; or,
+// when there is none, what it would answer instead (nothing to undo, a
+// damaged record in the way).
+struct RunToUndo {
+  std::optional<UndoRecord> record;
+  std::optional<UndoResult> otherwise;
+};
+RunToUndo NewestRunToUndo(filekit::FileSystem& files, const std::string& gameFolder);
 
 // `notices` hears, when it happens, that an interrupted run was put back first.
 UndoResult UndoNewestRun(filekit::FileSystem& files, const std::string& gameFolder,

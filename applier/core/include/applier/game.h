@@ -36,6 +36,8 @@ class Game {
   PatchRunResult Check(const std::string& patchPath, const EntryListener& onEntry);
   // Takes back the newest patch run not yet undone.
   undorecord::UndoResult Undo(const gamedata::ShowMessage& notices);
+  // The run Undo would take back now, or what it would say instead.
+  undorecord::RunToUndo NextUndo();
   // The runs its undo records tell of, newest first.
   filekit::Result<std::vector<undorecord::RunHistoryEntry>> History();
 
