@@ -28,7 +28,8 @@ const formkit::Form kForm{.name = "frmTest",
                           .startsMaximized = false,
                           .fixedSize = true,
                           .font = std::nullopt,
-                          .controls = kControls};
+                          .controls = kControls,
+                          .menuBar = {}};
 
 std::vector<std::string> Names(const std::vector<const formkit::Control*>& controls) {
   std::vector<std::string> names;

@@ -75,6 +75,7 @@ FormWidget::FormWidget(const formkit::Form& form, std::function<void()> endProgr
   }
   // The window starts with the normal arrow; a busy pointer is an operation's own.
   setCursor(Qt::ArrowCursor);
+  MakeMenuBar();
   MakeControls();
   NameControls();
   PlaceWindow();
@@ -87,9 +88,16 @@ void FormWidget::PlaceWindow() {
   const TwipScale twips = ScreenTwipScale(where);
   const QPoint screenTopLeft = where != nullptr ? where->geometry().topLeft() : QPoint();
   const formkit::Twips client = form_.client;
-  // The place is that of the client area; the frame goes around it.
-  setGeometry(twips.Rect(client.left, client.top, client.width, client.height).translated(screenTopLeft));
-  if (form_.fixedSize) setFixedSize(twips.Size(client.width, client.height));
+  // The place is that of the client area; the frame goes around it, and the
+  // window grows by its menu bar's height.
+  const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+  const QRect area = twips.Rect(client.left, client.top, client.width, client.height);
+  setGeometry(area.adjusted(0, 0, 0, menuHeight).translated(screenTopLeft));
+  if (form_.fixedSize) setFixedSize(area.width(), area.height() + menuHeight);
+  if (menuBar_ != nullptr) {
+    menuBar_->setGeometry(0, 0, area.width(), menuHeight);
+    client_->setGeometry(0, menuHeight, area.width(), area.height());
+  }
   for (const formkit::Control& control : form_.controls) {
     const formkit::Twips at = control.place;
     Control(control.name)->setGeometry(twips.Rect(at.left, at.top, at.width, at.height));
@@ -102,7 +110,7 @@ void FormWidget::MakeControls() {
   for (const bool frames : {true, false}) {
     for (const formkit::Control& control : form_.controls) {
       if ((control.kind == ControlKind::Frame) != frames) continue;
-      QWidget* parent = control.frame.empty() ? this : Control(control.frame);
+      QWidget* parent = control.frame.empty() ? client_ : Control(control.frame);
       QWidget* widget = Make(control, parent);
       widget->setObjectName(Q(control.name));
       if (!control.toolTip.empty()) widget->setToolTip(Q(control.toolTip));
@@ -133,6 +141,14 @@ void FormWidget::NameControls() {
     // The label beside a control names it and hands it the focus for its access key.
     if (auto* label = qobject_cast<QLabel*>(Control(control.label))) label->setBuddy(widget);
   }
+}
+
+void FormWidget::MakeMenuBar() {
+  if (form_.menuBar.empty()) return;
+  menuBar_ = qtkit::MakeMenuBar(
+      form_.menuBar, this, [this](std::string_view item) { Raise(item, formkit::Event::Click); }, menuItems_);
+  client_ = new QWidget(this);
+  client_->setObjectName("clientArea");
 }
 
 void FormWidget::Start(formkit::Events& events) {
@@ -249,7 +265,13 @@ void FormWidget::SetText(std::string_view control, std::string_view text) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(Q(text));
 }
 
-void FormWidget::SetEnabled(std::string_view control, bool enabled) { Control(control)->setEnabled(enabled); }
+void FormWidget::SetEnabled(std::string_view control, bool enabled) {
+  if (const auto item = menuItems_.find(control); item != menuItems_.end()) {
+    item->second->setEnabled(enabled);
+    return;
+  }
+  Control(control)->setEnabled(enabled);
+}
 
 void FormWidget::SetTextColour(std::string_view control, formkit::Colour colour) {
   QWidget* widget = Control(control);
@@ -297,9 +319,7 @@ void FormWidget::ShowMessage(const gamedata::Message& message) { ShowMessageBox(
 
 bool FormWidget::AskRetryOrCancel(const gamedata::Message& question) { return qtkit::AskRetryOrCancel(this, question); }
 
-bool FormWidget::AskYesNo(const gamedata::Message& question) {
-  return qtkit::AskYesNo(this, question.title, question.text);
-}
+bool FormWidget::AskYesNo(const gamedata::Message& question) { return qtkit::AskYesNo(this, question); }
 
 std::string FormWidget::ChooseFolder(const std::string& from) {
   return FileSystemName(chooseFolder_(this, FromFileSystemName(from)));

@@ -40,16 +40,18 @@ bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question) {
   return box->exec() == QMessageBox::Retry;
 }
 
-bool AskYesNo(QWidget* owner, const std::string& title, const std::string& text) {
+bool AskYesNo(QWidget* owner, const gamedata::Message& question) {
   if (activeRecorder != nullptr) {
-    activeRecorder->boxes_.push_back({text, title});
+    activeRecorder->boxes_.push_back(question);
     if (activeRecorder->onShown) activeRecorder->onShown(activeRecorder->boxes_.back());
-    return activeRecorder->answerYes;
+    if (activeRecorder->yesNoAnswers.empty()) return activeRecorder->answerYes;
+    const bool yes = activeRecorder->yesNoAnswers.front();
+    activeRecorder->yesNoAnswers.erase(activeRecorder->yesNoAnswers.begin());
+    return yes;
   }
-  const std::unique_ptr<QMessageBox> box = BuildMessageBox(owner, {text, title});
+  const std::unique_ptr<QMessageBox> box = BuildMessageBox(owner, question);
   box->setIcon(QMessageBox::Question);
   box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  // Enter alone never drops the user's work.
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
   return box->exec() == QMessageBox::Yes;

@@ -250,9 +250,7 @@ bool FormWindow::AskRetryOrCancel(const gamedata::Message& question) {
   return win32kit::AskRetryOrCancel(Handle(), question);
 }
 
-bool FormWindow::AskYesNo(const gamedata::Message& question) {
-  return win32kit::AskYesNo(Handle(), question.title, question.text);
-}
+bool FormWindow::AskYesNo(const gamedata::Message& question) { return win32kit::AskYesNo(Handle(), question); }
 
 std::string FormWindow::ChooseFolder(const std::string& from) { return chooseFolder_(Handle(), from); }
 

@@ -27,14 +27,17 @@ bool AskRetryOrCancel(HWND owner, const gamedata::Message& question) {
   return Show(owner, question, MB_RETRYCANCEL) == IDRETRY;
 }
 
-bool AskYesNo(HWND owner, const std::string& title, const std::string& text) {
+bool AskYesNo(HWND owner, const gamedata::Message& question) {
   if (activeRecorder != nullptr) {
-    activeRecorder->boxes_.push_back({text, title});
+    activeRecorder->boxes_.push_back(question);
     if (activeRecorder->onShown) activeRecorder->onShown(activeRecorder->boxes_.back());
-    return activeRecorder->answerYes;
+    if (activeRecorder->yesNoAnswers.empty()) return activeRecorder->answerYes;
+    const bool yes = activeRecorder->yesNoAnswers.front();
+    activeRecorder->yesNoAnswers.erase(activeRecorder->yesNoAnswers.begin());
+    return yes;
   }
-  // Enter alone never drops the user's work: No is the default.
-  return MessageBoxW(owner, WithCrLf(Wide(text)).c_str(), Wide(title).c_str(),
+  // Enter alone never drops the user's work nor takes a run back: No is the default.
+  return MessageBoxW(owner, WithCrLf(Wide(question.text)).c_str(), Wide(question.title).c_str(),
                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 

@@ -5,6 +5,8 @@
 
 #include "applier/game.h"
 #include "applier/game_folder.h"
+#include "applier/menu_texts.h"
+#include "applier/run_history_rows.h"
 
 namespace applier {
 
@@ -40,7 +42,7 @@ struct Form1Handlers {
     const auto row = window.SelectedRow("FileBox");
     if (!row) return {};
     form.choice_.Select(window.RowText("FileBox", *row));
-    return {formkit::Enable{"cmdApply"}};
+    return {formkit::Enable{"cmdApply"}, formkit::Enable{"mnuApply"}};
   }
 
   static Effects cmdApply_Click(Form1Events& form, Window& window) {
@@ -48,6 +50,33 @@ struct Form1Handlers {
         form.choice_.Apply(form.files_, [&window](const gamedata::Message& message) { window.ShowMessage(message); });
     if (!ends) return {};
     return {formkit::EndProgram{}};
+  }
+
+  static Effects mnuApply_Click(Form1Events& form, Window& window) { return cmdApply_Click(form, window); }
+
+  // The run named and asked about first; the undo runs here, on the one
+  // thread, under the busy pointer.
+  static Effects mnuUndo_Click(Form1Events& form, Window& window) {
+    Game game(form.files_, form.choice_.Folder());
+    const undorecord::RunToUndo next = game.NextUndo();
+    if (!next.record) {
+      if (next.otherwise && next.otherwise->message) return {formkit::ShowMessage{*next.otherwise->message}};
+      return {};
+    }
+    if (!window.AskYesNo(UndoQuestion(*next.record, LocalTime))) return {};
+    Effects effects;
+    window.SetBusyPointer(true);
+    const undorecord::UndoResult undo =
+        game.Undo([&effects](const gamedata::Message& notice) { effects.emplace_back(formkit::ShowMessage{notice}); });
+    window.SetBusyPointer(false);
+    if (undo.message) effects.emplace_back(formkit::ShowMessage{*undo.message});
+    return effects;
+  }
+
+  static Effects mnuExit_Click(Form1Events&, Window&) { return {formkit::EndProgram{}}; }
+
+  static Effects mnuAbout_Click(Form1Events& form, Window&) {
+    return {formkit::ShowMessage{AboutMessage(form.choice_.Folder())}};
   }
 
   static Effects ShowPatchFolder(Form1Events& form, const std::string& folder) {
@@ -62,9 +91,15 @@ namespace {
 using formkit::Event;
 
 constexpr formkit::Handler<Form1Events> kHandlers[] = {
-    {"Form1", Event::Load, Form1Handlers::Form_Load},          {"Form1", Event::Shown, Form1Handlers::Form_Shown},
-    {"Form1", Event::Unload, Form1Handlers::Form_Unload},      {"FileBox", Event::Click, Form1Handlers::FileBox_Click},
+    {"Form1", Event::Load, Form1Handlers::Form_Load},
+    {"Form1", Event::Shown, Form1Handlers::Form_Shown},
+    {"Form1", Event::Unload, Form1Handlers::Form_Unload},
+    {"FileBox", Event::Click, Form1Handlers::FileBox_Click},
     {"cmdApply", Event::Click, Form1Handlers::cmdApply_Click},
+    {"mnuApply", Event::Click, Form1Handlers::mnuApply_Click},
+    {"mnuUndo", Event::Click, Form1Handlers::mnuUndo_Click},
+    {"mnuExit", Event::Click, Form1Handlers::mnuExit_Click},
+    {"mnuAbout", Event::Click, Form1Handlers::mnuAbout_Click},
 };
 
 }  // namespace

@@ -26,6 +26,18 @@ constexpr formkit::Control CmdApply() {
 
 constexpr formkit::Control kControls[] = {FileBox(), CmdApply()};
 
+constexpr formkit::MenuItem kPatchItems[] = {
+    {.name = "mnuApply", .caption = "&Apply", .shortcut = {}, .enabled = false},  // as cmdApply
+    {.name = "mnuUndo", .caption = "&Undo Last Run...", .shortcut = "Ctrl+Z", .enabled = true},
+    {.name = "mnuHistory", .caption = "&History...", .shortcut = {}, .enabled = true},
+    {.name = "mnuExit", .caption = "E&xit", .shortcut = {}, .enabled = true},
+};
+constexpr formkit::MenuItem kHelpItems[] = {
+    {.name = "mnuAbout", .caption = "&About Rosterstamp", .shortcut = {}, .enabled = true},
+};
+constexpr formkit::Menu kMenuBar[] = {{.caption = "&Patch", .items = kPatchItems},
+                                      {.caption = "&Help", .items = kHelpItems}};
+
 }  // namespace
 
 const formkit::Form& Form1Form() {
@@ -36,7 +48,8 @@ const formkit::Form& Form1Form() {
                                   .startsMaximized = false,
                                   .fixedSize = true,
                                   .font = std::nullopt,
-                                  .controls = kControls};
+                                  .controls = kControls,
+                                  .menuBar = kMenuBar};
   return form;
 }
 

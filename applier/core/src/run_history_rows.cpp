@@ -60,9 +60,9 @@ std::string ShortTime(const std::tm& time) {
   static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::array<char, 40> text{};
-  const int length = std::snprintf(text.data(), text.size(), "%d %s %d %02d:%02d", time.tm_mday,
-                                   kMonths.at(static_cast<std::size_t>(time.tm_mon)), time.tm_year + 1900,
-                                   time.tm_hour, time.tm_min);
+  const int length =
+      std::snprintf(text.data(), text.size(), "%d %s %d %02d:%02d", time.tm_mday,
+                    kMonths.at(static_cast<std::size_t>(time.tm_mon)), time.tm_year + 1900, time.tm_hour, time.tm_min);
   return {text.data(), static_cast<std::size_t>(length)};
 }
 

@@ -1,11 +1,12 @@
 // The texts behind Form1's menu: the history rows that rosterpatch prints too,
 // the question before an undo, and the About box.
 
+#include "applier/menu_texts.h"
+
 #include <gtest/gtest.h>
 
 #include "applier/form1_form.h"
 #include "applier/game.h"
-#include "applier/menu_texts.h"
 #include "applier/run_history_rows.h"
 #include "appliertest/patch_fixture.h"
 #include "undorecord/undo_folder.h"
@@ -38,11 +39,11 @@ RunHistoryEntry Kept(RunKind kind, std::uint32_t sequence, RecordState state, st
 }
 
 TEST(RunHistoryRows, SayEachRunsStateAndOnlyACompletedPatchRunsEntries) {
-  RunHistoryEntry damaged{.file = {.sequence = 7, .path = "run-000007.rsj", .pending = false},
-                          .record = std::nullopt,
-                          .damage = {.path = "run-000007.rsj", .problem = "its seal does not match",
-                                     .kind = filekit::FileErrorKind::Other},
-                          .undoneBy = 0};
+  RunHistoryEntry damaged{
+      .file = {.sequence = 7, .path = "run-000007.rsj", .pending = false},
+      .record = std::nullopt,
+      .damage = {.path = "run-000007.rsj", .problem = "its seal does not match", .kind = filekit::FileErrorKind::Other},
+      .undoneBy = 0};
   const std::vector<RunHistoryEntry> history = {
       damaged,
       Kept(RunKind::Apply, 6, RecordState::Begun, 0),
@@ -115,8 +116,8 @@ TEST_F(NextUndoTest, TheQuestionNamesTheRunThatUndoTakesBack) {
   ASSERT_TRUE(next.record.has_value());
   const gamedata::Message question = applier::UndoQuestion(*next.record, Stamp);
   EXPECT_EQ(question.title, "Undo Patch Run");
-  EXPECT_EQ(question.text, "Undo run 1, First.rsp, applied t" + std::to_string(next.record->run.time) +
-                               ", 2 of 2 entries?");
+  EXPECT_EQ(question.text,
+            "Undo run 1, First.rsp, applied t" + std::to_string(next.record->run.time) + ", 2 of 2 entries?");
 }
 
 TEST_F(NextUndoTest, WithNothingToUndoItSaysWhatUndoWouldSay) {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -158,9 +159,18 @@ class Form1Test : public QObject {
 
     const auto twips = qtkit::ScreenTwipScale(form.screen());
     const QPoint screenTopLeft = form.screen()->geometry().topLeft();
-    QCOMPARE(form.geometry(), twips.Rect(3990, 1530, 3840, 1275).translated(screenTopLeft));
-    QCOMPARE(form.minimumSize(), twips.Size(3840, 1275));
-    QCOMPARE(form.maximumSize(), twips.Size(3840, 1275));
+    // The menu bar sits above the client area, which keeps its size: the window grows by the bar's height.
+    const auto* menuBar = form.findChild<QMenuBar*>();
+    QVERIFY(menuBar != nullptr);
+    const int menuHeight = menuBar->height();
+    QVERIFY(menuHeight > 0);
+    QCOMPARE(form.geometry(),
+             twips.Rect(3990, 1530, 3840, 1275).adjusted(0, 0, 0, menuHeight).translated(screenTopLeft));
+    QCOMPARE(form.minimumSize(), twips.Size(3840, 1275) + QSize(0, menuHeight));
+    QCOMPARE(form.maximumSize(), twips.Size(3840, 1275) + QSize(0, menuHeight));
+    const auto* client = form.findChild<QWidget*>("clientArea");
+    QVERIFY(client != nullptr);
+    QCOMPARE(client->geometry(), QRect(QPoint(0, menuHeight), twips.Size(3840, 1275)));
     for (const formkittest::ExpectedControl& c : appliertest::kForm1Layout) {
       auto* control = form.findChild<QWidget*>(c.name);
       QVERIFY2(control != nullptr, c.name);

@@ -7,14 +7,16 @@
 // Places and sizes are in twips (1440 to the inch); a control in a frame is
 // placed relative to the frame. Texts are UTF-8.
 //
-// A menu bar or a dialog would be more fields and more kinds of this data,
-// drawn by the same builders.
+// A dialog would be more fields and more kinds of this data, drawn by the
+// same builders.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "formkit/menu.h"
 
 namespace formkit {
 
@@ -89,6 +91,7 @@ struct Form {
   bool fixedSize;  // no maximise or minimise button, no sizing border
   std::optional<Font> font;
   std::span<const Control> controls;  // the control's id in a toolkit is its number here
+  std::span<const Menu> menuBar;      // empty: no menu bar; the window grows by its height, the client area does not
 };
 
 // The control named `name`, or null.

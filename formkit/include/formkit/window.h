@@ -52,7 +52,7 @@ class Window {
   // Modal: each returns once the user has answered.
   virtual void ShowMessage(const gamedata::Message& message) = 0;
   virtual bool AskRetryOrCancel(const gamedata::Message& question) = 0;
-  // Yes and No buttons: true for Yes.
+  // Yes and No (the default, Enter, and Escape): true for Yes.
   virtual bool AskYesNo(const gamedata::Message& question) = 0;
   // The folder that the user chooses, starting at `from`; empty when cancelled.
   virtual std::string ChooseFolder(const std::string& from) = 0;

@@ -131,7 +131,8 @@ const formkit::Form& FrmMainForm() {
                                   .startsMaximized = true,
                                   .fixedSize = false,
                                   .font = formkit::Font{8},
-                                  .controls = kControls};
+                                  .controls = kControls,
+                                  .menuBar = {}};
   return form;
 }
 

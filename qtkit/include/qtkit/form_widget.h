@@ -1,7 +1,7 @@
 #pragma once
 // A window drawn with Qt widgets from its formkit description: each control
 // of its kind at its place (a control in a frame is the frame's child), in
-// the description's tab order, and every event of the controls handed to the
+// the description's tab order, its menu bar above them, and every event of the controls handed to the
 // logic's formkit::Events. It is the formkit::Window that the logic acts on.
 
 #include <QString>
@@ -16,6 +16,7 @@
 #include "formkit/event_table.h"
 #include "formkit/form.h"
 #include "formkit/window.h"
+#include "qtkit/form_menu_bar.h"
 #include "qtkit/game_folder_dialog.h"
 
 namespace qtkit {
@@ -64,6 +65,7 @@ class FormWidget : public QWidget, public formkit::Window {
  private:
   void PlaceWindow();
   void MakeControls();
+  void MakeMenuBar();
   // What a screen reader says of each control.
   void NameControls();
   void ConnectEvents(const formkit::Control& control, QWidget* widget);
@@ -71,6 +73,10 @@ class FormWidget : public QWidget, public formkit::Window {
 
   const formkit::Form& form_;
   std::map<std::string, QWidget*, std::less<>> controls_;
+  MenuActions menuItems_;
+  QMenuBar* menuBar_ = nullptr;
+  // Where the controls sit: the window itself, or the area below its menu bar.
+  QWidget* client_ = this;
   std::function<void()> endProgram_;
   GameFolderChooser chooseFolder_;
   formkit::Events* events_ = nullptr;

@@ -21,10 +21,11 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const gamedata::Me
 // true for Retry.
 bool AskRetryOrCancel(QWidget* parent, const gamedata::Message& question);
 
-// A question with Yes and No (the default, Enter and Escape): true for Yes.
-// While a MessageBoxRecorder lives, the question is recorded as a box (title
-// and text) and answered with the recorder's `answerYes`.
-bool AskYesNo(QWidget* owner, const std::string& title, const std::string& text);
+// A question with Yes and No (the default, Enter, and Escape): true for Yes;
+// Enter alone never drops the user's work nor takes a run back. While a
+// MessageBoxRecorder lives, the question is recorded as a box and answered
+// from the recorder's `yesNoAnswers`, then with its `answerYes` once they run out.
+bool AskYesNo(QWidget* owner, const gamedata::Message& question);
 
 // Shows the box modally and returns once the user has closed it; while a
 // MessageBoxRecorder lives, the box is recorded instead of shown.
@@ -43,11 +44,12 @@ class MessageBoxRecorder {
   void Clear() { boxes_.clear(); }
 
   std::function<void(const gamedata::Message&)> onShown;
-  bool answerYes = false;  // the answer to every Yes/No question
+  bool answerYes = false;          // the answer once yesNoAnswers have run out
+  std::vector<bool> yesNoAnswers;  // the answers to the next questions, in turn
 
  private:
   friend void ShowMessageBox(QWidget* parent, const gamedata::Message& box);
-  friend bool AskYesNo(QWidget* owner, const std::string& title, const std::string& text);
+  friend bool AskYesNo(QWidget* owner, const gamedata::Message& question);
   std::vector<gamedata::Message> boxes_;
   MessageBoxRecorder* outer_;
 };

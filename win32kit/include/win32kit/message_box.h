@@ -19,11 +19,10 @@ void ShowMessageBox(HWND owner, const gamedata::Message& box);
 
 // The logic's question with Retry and Cancel buttons: true for Retry.
 bool AskRetryOrCancel(HWND owner, const gamedata::Message& question);
-
 // A question with Yes and No (the default) buttons: true for Yes. While a
-// MessageBoxRecorder lives, the question is recorded as a box (title and
-// text) and answered with the recorder's `answerYes`.
-bool AskYesNo(HWND owner, const std::string& title, const std::string& text);
+// MessageBoxRecorder lives, the question is recorded as a box and answered
+// from the recorder's `yesNoAnswers`, then with its `answerYes` once they run out.
+bool AskYesNo(HWND owner, const gamedata::Message& question);
 
 // The ShowMessage that the logic takes, shown over `owner`.
 gamedata::ShowMessage MessageBoxesOver(HWND owner);
@@ -40,11 +39,12 @@ class MessageBoxRecorder {
   const std::vector<gamedata::Message>& Boxes() const { return boxes_; }
 
   std::function<void(const gamedata::Message&)> onShown;
-  bool answerYes = false;  // the answer to every Yes/No question
+  bool answerYes = false;          // the answer once yesNoAnswers have run out
+  std::vector<bool> yesNoAnswers;  // the answers to the next questions, in turn
 
  private:
   friend void ShowMessageBox(HWND owner, const gamedata::Message& box);
-  friend bool AskYesNo(HWND owner, const std::string& title, const std::string& text);
+  friend bool AskYesNo(HWND owner, const gamedata::Message& question);
   std::vector<gamedata::Message> boxes_;
   MessageBoxRecorder* outer_;
 };

@@ -7,11 +7,16 @@
 //   Form1 Shown      -> otherwise the game's folder is asked for (Cancel ends the program);
 //                       then an interrupted patch run is put back and said so
 //   Form1 Unload     -> the program ends
-//   FileBox Click    -> the file is chosen; cmdApply enabled
+//   FileBox Click    -> the file is chosen; cmdApply and mnuApply enabled
 //   cmdApply Click   -> the chosen patch is carried out; a patch of another version ends the program
+//   mnuApply Click   -> as cmdApply
+//   mnuUndo Click    -> the newest run not undone is named and, on Yes, undone; a refusal is shown
+//   mnuExit Click    -> the program ends
+//   mnuAbout Click   -> the program, its version and where patch runs are kept for undo
 //
 // The whole run happens in cmdApply's handler: no events are taken but those
-// of its message boxes, and the mouse pointer stays as it is.
+// of its message boxes, and the mouse pointer stays as it is. An undo happens
+// in mnuUndo's, under the busy pointer.
 
 #include <string>
 
