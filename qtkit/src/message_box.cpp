@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "formkit/scripted_answers.h"
+
 namespace qtkit {
 namespace {
 
@@ -44,10 +46,7 @@ bool AskYesNo(QWidget* owner, const gamedata::Message& question) {
   if (activeRecorder != nullptr) {
     activeRecorder->boxes_.push_back(question);
     if (activeRecorder->onShown) activeRecorder->onShown(activeRecorder->boxes_.back());
-    if (activeRecorder->yesNoAnswers.empty()) return activeRecorder->answerYes;
-    const bool yes = activeRecorder->yesNoAnswers.front();
-    activeRecorder->yesNoAnswers.erase(activeRecorder->yesNoAnswers.begin());
-    return yes;
+    return formkit::TakeAnswer(activeRecorder->yesNoAnswers, activeRecorder->answerYes);
   }
   const std::unique_ptr<QMessageBox> box = BuildMessageBox(owner, question);
   box->setIcon(QMessageBox::Question);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "win32kit/form_menu.h"
 #include "win32kit/layout.h"
 
 namespace win32kit {
@@ -10,6 +11,11 @@ namespace {
 
 void Dispatch(HWND window, MSG& message) {
   RelayToToolTips(message);
+  // A menu's shortcut, whichever control has the focus.
+  if (window != nullptr && IsWindow(window)) {
+    HACCEL accelerators = WindowAccelerators(window);
+    if (accelerators != nullptr && TranslateAcceleratorW(window, accelerators, &message)) return;
+  }
   if (window != nullptr && IsWindow(window) && IsDialogMessageW(window, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);

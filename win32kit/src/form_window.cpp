@@ -3,6 +3,7 @@
 #include "filekit/disk_file_system.h"
 #include "formkit/file_list.h"
 #include "win32kit/file_list.h"
+#include "win32kit/form_menu.h"
 #include "win32kit/layout.h"
 #include "win32kit/list_box.h"
 #include "win32kit/message_box.h"
@@ -15,6 +16,7 @@ using formkit::ControlKind;
 using formkit::Event;
 
 constexpr int kFirstId = 1001;           // control i of the description has the id kFirstId + i
+constexpr int kFirstMenuId = 2001;       // and menu item i the id kFirstMenuId + i
 constexpr UINT kActivated = WM_APP + 1;  // an activation, handled once the activation itself is over
 constexpr UINT kShown = WM_APP + 2;      // likewise, once the window is on the screen
 // A fixed window has no maximise and no minimise button and no sizing border:
@@ -34,6 +36,7 @@ FormWindow::FormWindow(const formkit::Form& form, std::function<void()> endProgr
   // The place is that of the client area; the frame goes around it.
   Create(Wide("Roster." + std::string(form.name)).c_str(), Wide(form.caption).c_str(), style,
          WindowRectForClient(client.left, client.top, client.width, client.height, style, twips));
+  AddMenuBar();
   font_ = CreateControlFont(form, twips);
   CreateControls(Handle(), form, kFirstId, twips, font_);
   for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -50,7 +53,24 @@ FormWindow::~FormWindow() {
   SetBusyPointer(false);
   for (Held& held : items_) held.rows.reset();
   Destroy();
+  if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
   DeleteObject(font_);
+}
+
+void FormWindow::AddMenuBar() {
+  HMENU bar = CreateFormMenu(form_.menuBar, kFirstMenuId);
+  if (bar == nullptr) return;
+  RECT before{};
+  GetClientRect(Handle(), &before);
+  SetMenu(Handle(), bar);
+  // The client area keeps its size: the window grows by the menu bar's height.
+  RECT after{}, window{};
+  GetClientRect(Handle(), &after);
+  GetWindowRect(Handle(), &window);
+  SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left,
+               window.bottom - window.top + (before.bottom - after.bottom), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  accelerators_ = CreateMenuAccelerators(form_.menuBar, kFirstMenuId);
+  SetWindowAccelerators(Handle(), accelerators_);
 }
 
 void FormWindow::Start(formkit::Events& events) {
@@ -101,6 +121,12 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kActivated: Raise(form_.name, Event::Activate); return 0;
     case kShown: Raise(form_.name, Event::Shown); return 0;
     case WM_COMMAND: {
+      if (lParam == 0) {
+        // A menu item, chosen or by its shortcut.
+        const auto item = MenuItemName(form_.menuBar, kFirstMenuId, LOWORD(wParam));
+        if (item) Raise(*item, Event::Click);
+        return 0;
+      }
       const int index = LOWORD(wParam) - kFirstId;
       if (lParam != 0 && index >= 0 && static_cast<std::size_t>(index) < items_.size()) {
         OnCommand(static_cast<std::size_t>(index), HIWORD(wParam));
@@ -196,7 +222,14 @@ void FormWindow::SetText(std::string_view control, std::string_view text) {
   SetWindowTextW(Item(control), Wide(text).c_str());
 }
 
-void FormWindow::SetEnabled(std::string_view control, bool enabled) { EnableWindow(Item(control), enabled); }
+void FormWindow::SetEnabled(std::string_view control, bool enabled) {
+  if (const auto item = MenuItemId(form_.menuBar, kFirstMenuId, control)) {
+    EnableMenuItem(GetMenu(Handle()), static_cast<UINT>(*item),
+                   static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+    return;
+  }
+  EnableWindow(Item(control), enabled);
+}
 
 void FormWindow::SetTextColour(std::string_view control, formkit::Colour colour) {
   Held* held = Find(control);

@@ -1,5 +1,6 @@
 #include "win32kit/message_box.h"
 
+#include "formkit/scripted_answers.h"
 #include "win32kit/text.h"
 
 namespace win32kit {
@@ -31,10 +32,7 @@ bool AskYesNo(HWND owner, const gamedata::Message& question) {
   if (activeRecorder != nullptr) {
     activeRecorder->boxes_.push_back(question);
     if (activeRecorder->onShown) activeRecorder->onShown(activeRecorder->boxes_.back());
-    if (activeRecorder->yesNoAnswers.empty()) return activeRecorder->answerYes;
-    const bool yes = activeRecorder->yesNoAnswers.front();
-    activeRecorder->yesNoAnswers.erase(activeRecorder->yesNoAnswers.begin());
-    return yes;
+    return formkit::TakeAnswer(activeRecorder->yesNoAnswers, activeRecorder->answerYes);
   }
   // Enter alone never drops the user's work nor takes a run back: No is the default.
   return MessageBoxW(owner, WithCrLf(Wide(question.text)).c_str(), Wide(question.title).c_str(),

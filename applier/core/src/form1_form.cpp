@@ -29,7 +29,8 @@ constexpr formkit::Control kControls[] = {FileBox(), CmdApply()};
 constexpr formkit::MenuItem kPatchItems[] = {
     {.name = "mnuApply", .caption = "&Apply", .shortcut = {}, .enabled = false},  // as cmdApply
     {.name = "mnuUndo", .caption = "&Undo Last Run...", .shortcut = "Ctrl+Z", .enabled = true},
-    {.name = "mnuHistory", .caption = "&History...", .shortcut = {}, .enabled = true},
+    // No history dialog is drawn yet: the runs are listed by "rosterpatch history".
+    {.name = "mnuHistory", .caption = "&History...", .shortcut = {}, .enabled = false},
     {.name = "mnuExit", .caption = "E&xit", .shortcut = {}, .enabled = true},
 };
 constexpr formkit::MenuItem kHelpItems[] = {

@@ -100,4 +100,9 @@ Bytes WriteInterruptedRun(const std::string& gameFolder) {
   return clubs;
 }
 
+void WriteGameWithPatch(const std::string& gameFolder) {
+  testsupport::WriteGame(gameFolder, MakeGame({{1, 2, 3}, {4}, {5}}));
+  testsupport::WriteBytes(gamedata::JoinPath(gameFolder, "Patch.rsp"), PatchBytes({Entry(1, 0, 1), Entry(2, 0, 2)}));
+}
+
 }  // namespace appliertest

@@ -56,9 +56,7 @@ class MenuWindow {
 
  private:
   static std::string MakeFolder(const testsupport::TempFolder& temp) {
-    testsupport::WriteGame(temp.Path(), appliertest::MakeGame({{1, 2, 3}, {4}, {5}}));
-    testsupport::WriteBytes(gamedata::JoinPath(temp.Path(), "Patch.rsp"),
-                            appliertest::PatchBytes({appliertest::Entry(1, 0, 1), appliertest::Entry(2, 0, 2)}));
+    appliertest::WriteGameWithPatch(temp.Path());
     return temp.Path();
   }
   const std::string& Folder() const { return folder_; }
@@ -92,6 +90,7 @@ class Form1MenuTest : public QObject {
     QCOMPARE(window.Item("mnuUndo")->shortcut(), QKeySequence("Ctrl+Z"));
     // Apply waits for a file, as the button does.
     QVERIFY(!window.Item("mnuApply")->isEnabled());
+    QVERIFY(!window.Item("mnuHistory")->isEnabled());
   }
 
   void exit_endsTheProgram() {

@@ -92,13 +92,19 @@ TEST_F(Form1Win32Test, LayoutAt96Dpi) {
   EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX | WS_THICKFRAME), 0u);
   EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_BIG, 0), 0);
 
-  // The client area at 3990, 1530 twips on the screen, 3840 × 1275 twips.
+  // The client area 3840 × 1275 twips, at 3990, 1530 twips on the screen
+  // below the menu bar, which the window grows by.
   POINT origin{0, 0};
   ClientToScreen(form, &origin);
   RECT client;
   GetClientRect(form, &client);
+  MENUBARINFO menuBar{};
+  menuBar.cbSize = sizeof menuBar;
+  ASSERT_TRUE(GetMenuBarInfo(form, OBJID_MENU, 0, &menuBar));
+  const long menuHeight = menuBar.rcBar.bottom - menuBar.rcBar.top;
+  EXPECT_GT(menuHeight, 0);
   EXPECT_EQ((std::vector<long>{origin.x, origin.y, client.right, client.bottom}),
-            (std::vector<long>{266, 102, 256, 85}));
+            (std::vector<long>{266, 102 + menuHeight, 256, 85}));
 
   for (const formkittest::ExpectedControl& p : appliertest::kForm1Layout) {
     SCOPED_TRACE(p.name);

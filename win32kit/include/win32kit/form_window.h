@@ -1,6 +1,7 @@
 #pragma once
 // A window drawn with the Windows API from its formkit description: each
-// control of its kind at its place, in the description's tab order, and its
+// control of its kind at its place, in the description's tab order, its menu
+// bar above them (the client area keeps its size), and its
 // notifications (WM_COMMAND, WM_NOTIFY) handed to the logic's formkit::Events.
 // It is the formkit::Window that the logic acts on.
 
@@ -75,6 +76,7 @@ class FormWindow : private MainWindow, public formkit::Window {
 
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnCommand(std::size_t index, WORD code);
+  void AddMenuBar();
   // The control's index in the description, or none.
   std::optional<std::size_t> Index(std::string_view name) const;
   Held* Find(std::string_view name);
@@ -83,6 +85,7 @@ class FormWindow : private MainWindow, public formkit::Window {
   const formkit::Form& form_;
   std::vector<Held> items_;  // by the description's order
   HFONT font_ = nullptr;
+  HACCEL accelerators_ = nullptr;  // the menu's shortcuts
   std::function<void()> endProgram_;
   FolderChooser chooseFolder_;
   formkit::Events* events_ = nullptr;

@@ -58,6 +58,10 @@ std::vector<std::vector<std::int32_t>> UsedSlots(const Bytes& clubFile);
 // and was stopped after tearing club 0. Answers club.dat as it was before.
 Bytes WriteInterruptedRun(const std::string& gameFolder);
 
+// In `gameFolder`, on disk: a small game and beside it Patch.rsp, whose two
+// entries both carry out on it. The window tests' menu runs apply and undo it.
+void WriteGameWithPatch(const std::string& gameFolder);
+
 // `squad` padded with -1 to 51 slots.
 std::vector<std::int32_t> Slots(std::vector<std::int32_t> squad);
 
