@@ -520,7 +520,9 @@ class FrmMainTest : public QObject {
     window.boxes.answerYes = c.answerYes;
     const bool closed = window.form.close();
     const std::vector<Message> expected =
-        c.question == nullptr ? std::vector<Message>{} : std::vector<Message>{{c.question, "Transfers Not Written"}};
+        c.question == nullptr
+            ? std::vector<Message>{}
+            : std::vector<Message>{{c.question, "Transfers Not Written", gamedata::MessageIcon::Exclamation}};
     QCOMPARE(window.boxes.Boxes(), expected);
     const bool ends = c.question == nullptr || c.answerYes;
     QCOMPARE(closed, ends);

@@ -413,7 +413,9 @@ TEST_F(FrmMainWin32Test, Close_asksBeforeDroppingTransfersInNoPatch) {
     window.boxes.answerYes = c.answerYes;
     SendMessageW(window.form.Handle(), WM_CLOSE, 0, 0);
     const std::vector<Message> expected =
-        c.question == nullptr ? std::vector<Message>{} : std::vector<Message>{{c.question, "Transfers Not Written"}};
+        c.question == nullptr
+            ? std::vector<Message>{}
+            : std::vector<Message>{{c.question, "Transfers Not Written", gamedata::MessageIcon::Exclamation}};
     EXPECT_EQ(window.boxes.Boxes(), expected);
     const bool ends = c.question == nullptr || c.answerYes;
     EXPECT_EQ(window.ends, ends ? 1 : 0);
