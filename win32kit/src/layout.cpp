@@ -60,6 +60,20 @@ void MakeHiddenLabel(HWND window, const formkit::Control& control, HINSTANCE ins
                   nullptr, instance, nullptr);
 }
 
+// A label made just before the control it names lies above it in the z-order;
+// where its place runs into the control's (as "Hits:" does into lstFound) it
+// keeps to the part outside, so that it never paints over the control.
+void KeepLabelOffControl(HWND label, const RECT& labelAt, const RECT& controlAt) {
+  RECT overlap{};
+  if (!IntersectRect(&overlap, &labelAt, &controlAt)) return;
+  HRGN shown = CreateRectRgn(0, 0, labelAt.right - labelAt.left, labelAt.bottom - labelAt.top);
+  HRGN covered = CreateRectRgn(overlap.left - labelAt.left, overlap.top - labelAt.top, overlap.right - labelAt.left,
+                               overlap.bottom - labelAt.top);
+  CombineRgn(shown, shown, covered, RGN_DIFF);
+  DeleteObject(covered);
+  SetWindowRgn(label, shown, FALSE);  // the label owns the region from here on
+}
+
 }  // namespace
 
 TwipScale ScreenTwipScale() {
@@ -89,6 +103,8 @@ void CreateControls(HWND window, const formkit::Form& form, int firstId, const T
   SendMessageW(toolTips, TTM_SETMAXTIPWIDTH, 0, twips(6000));
   SetPropW(window, kToolTipsProperty, toolTips);
   const formkit::Control* previous = nullptr;
+  HWND previousMade = nullptr;
+  RECT previousAt{};
   for (const formkit::Control* place : formkit::MakingOrder(form)) {
     ControlClass kind = ClassOf(place->kind);
     // Option buttons in a row form one group: the first starts it and takes the
@@ -100,7 +116,6 @@ void CreateControls(HWND window, const formkit::Form& form, int firstId, const T
       kind.style &= ~static_cast<DWORD>(WS_TABSTOP);
     }
     if (!place->enabled) kind.style |= WS_DISABLED;
-    previous = place;
     const RECT at = ClientRect(form, *place, twips);
     const int id = firstId + static_cast<int>(place - form.controls.data());
     MakeHiddenLabel(window, *place, instance);
@@ -109,6 +124,12 @@ void CreateControls(HWND window, const formkit::Form& form, int firstId, const T
                                    at.right - at.left, at.bottom - at.top, window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (previous != nullptr && !place->label.empty() && place->label == previous->name) {
+      KeepLabelOffControl(previousMade, previousAt, at);
+    }
+    previous = place;
+    previousMade = control;
+    previousAt = at;
     if (place->checked) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
     if (place->kind == ControlKind::FolderTree) {
       SendMessageW(control, TVM_SETINDENT, static_cast<WPARAM>(twips(150)), 0);
