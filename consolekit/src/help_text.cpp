@@ -61,12 +61,13 @@ std::string UsageLines(std::string_view program, std::span<const std::string> wo
   std::size_t lineStart = 0;
   for (const auto& word : words) {
     if (kUsagePrefix.size() + lines.size() - lineStart + 1 + word.size() > kUsageWidth) {
-      lines += "\n" + std::string(indent, ' ');
+      lines += '\n';
+      lines.append(indent, ' ');
       lineStart = lines.size() - indent;
-      lines += word;
     } else {
-      lines += " " + word;
+      lines += ' ';
     }
+    lines += word;
   }
   return lines;
 }
@@ -88,10 +89,19 @@ std::string ExitStatusParagraph(std::span<const ExitStatus> statuses, std::strin
     std::string_view meaning = statuses[i].meaning;
     const bool breakAfter = meaning.ends_with('\n');  // after its ";"
     if (breakAfter) meaning.remove_suffix(1);
-    text += " " + std::to_string(statuses[i].code) + " " + std::string(meaning) +
-            (i + 1 < statuses.size() ? ";" : ".") + (breakAfter ? "\n" : "");
+    // Appended piece by piece: g++ 12 at -O3 takes `" " + std::string(...)`
+    // for an overlapping copy (-Wrestrict) and would stop a Release build.
+    text += ' ';
+    text += std::to_string(statuses[i].code);
+    text += ' ';
+    text += meaning;
+    text += i + 1 < statuses.size() ? ";" : ".";
+    if (breakAfter) text += '\n';
   }
-  if (!after.empty()) text += " " + std::string(after);
+  if (!after.empty()) {
+    text += ' ';
+    text += after;
+  }
   return Filled(text, kParagraphWidth);
 }
 

@@ -158,7 +158,11 @@ filekit::Result<Transfer> Resolve(const maker::Database& db, const TransferReque
   for (std::int32_t row = 0; row <= lastClub; ++row) {
     if (ShownClubName(db.ClubRowText(row)) == request.club) named.push_back(row);
   }
-  const std::string name = "\"" + gamedata::Cp1252ToUtf8(request.club) + "\"";
+  // Built by appending: g++ 12 at -O3 takes `"\"" + std::string` for an
+  // overlapping copy (-Wrestrict) and would stop a Release build.
+  std::string name(1, '"');
+  name += gamedata::Cp1252ToUtf8(request.club);
+  name += '"';
   if (named.size() == 1) return Transfer{*staff, named[0]};
   if (named.empty()) {
     return Wrong(request.where, "no club is named " + name + " (rosterpatch clubs lists the clubs' names)");
