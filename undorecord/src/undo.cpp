@@ -52,6 +52,13 @@ Message ChangedSinceMessage(const std::vector<RunHistoryEntry>& history, const U
                  " no longer holds what that run wrote; " + since + ", and undoing would lose that change.");
 }
 
+Message NotTheAskedRunMessage(std::uint32_t expectedRun, const UndoRecord& newest) {
+  return Refusal("Cannot undo run " + std::to_string(expectedRun) +
+                 ": another program changed the patch runs while the question was open, and the newest run not "
+                 "undone is now " +
+                 DescribeRun(newest.run) + ". Choose Undo Last Run again to be asked about that run.");
+}
+
 Message UndoneMessage(const UndoRecord& target) {
   int clubs = 0, staff = 0;
   for (const SavedRecord& record : target.records) ++(record.file == GameFile::Club ? clubs : staff);
@@ -143,7 +150,7 @@ RunToUndo NewestRunToUndo(filekit::FileSystem& files, const std::string& gameFol
 }
 
 UndoResult UndoNewestRun(filekit::FileSystem& files, const std::string& gameFolder,
-                         const gamedata::ShowMessage& notices) {
+                         const gamedata::ShowMessage& notices, std::optional<std::uint32_t> expectedRun) {
   if (!files.IsFolder(UndoFolderPath(gameFolder))) return NoUndoRecords();
   const GameHold hold = HoldGame(files, gameFolder, notices);
   if (!hold.lock) return {UndoOutcome::Refused, hold.refusal};
@@ -156,6 +163,7 @@ UndoResult UndoNewestRun(filekit::FileSystem& files, const std::string& gameFold
   const Picked picked = PickRun(*history);
   if (!picked.target) return *picked.otherwise;
   const UndoRecord& target = *picked.target;
+  if (expectedRun && target.run.sequence != *expectedRun) return Refused(NotTheAskedRunMessage(*expectedRun, target));
 
   auto game = GameRecords::Open(files, gameFolder);
   if (!game) return Refused(Refusal("Cannot undo " + DescribeRun(target.run) + ":\n" + game.error().Describe()));

@@ -66,8 +66,10 @@ struct Form1Handlers {
     if (!window.AskYesNo(UndoQuestion(*next.record, LocalTime))) return {};
     Effects effects;
     window.SetBusyPointer(true);
+    // The run asked about, or none: another program may have changed the runs while the question was open.
     const undorecord::UndoResult undo =
-        game.Undo([&effects](const gamedata::Message& notice) { effects.emplace_back(formkit::ShowMessage{notice}); });
+        game.Undo([&effects](const gamedata::Message& notice) { effects.emplace_back(formkit::ShowMessage{notice}); },
+                  next.record->run.sequence);
     window.SetBusyPointer(false);
     if (undo.message) effects.emplace_back(formkit::ShowMessage{*undo.message});
     return effects;

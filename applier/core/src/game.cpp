@@ -27,8 +27,8 @@ PatchRunResult Game::Check(const std::string& patchPath, const EntryListener& on
   return CarryOutPatchFile(patchPath, folder_, {.files = copies, .onEntry = onEntry});
 }
 
-undorecord::UndoResult Game::Undo(const gamedata::ShowMessage& notices) {
-  return undorecord::UndoNewestRun(files_, folder_, notices);
+undorecord::UndoResult Game::Undo(const gamedata::ShowMessage& notices, std::optional<std::uint32_t> expectedRun) {
+  return undorecord::UndoNewestRun(files_, folder_, notices, expectedRun);
 }
 
 undorecord::RunToUndo Game::NextUndo() { return undorecord::NewestRunToUndo(files_, folder_); }

@@ -94,9 +94,11 @@ class NextUndoTest : public testing::Test {
  protected:
   NextUndoTest() { testsupport::WriteGame(files_, kGame, MakeGame({{0, 1, 2}, {3, 4}, {5}}, 8)); }
 
-  void Apply(const std::string& name, const std::vector<PatchEntry>& entries) {
-    files_.AddFile(gamedata::JoinPath(kGame, name), PatchBytes(entries));
-    const auto run = applier::Game(files_, kGame).Apply(gamedata::JoinPath(kGame, name), Ignore(), [](const auto&) {});
+  void Apply(const std::string& name, const std::vector<PatchEntry>& entries) { ApplyTo(files_, name, entries); }
+  static void ApplyTo(filekit::MemoryFileSystem& files, const std::string& name,
+                      const std::vector<PatchEntry>& entries) {
+    files.AddFile(gamedata::JoinPath(kGame, name), PatchBytes(entries));
+    const auto run = applier::Game(files, kGame).Apply(gamedata::JoinPath(kGame, name), Ignore(), [](const auto&) {});
     ASSERT_EQ(run.outcome, applier::PatchOutcome::Completed);
   }
   static gamedata::ShowMessage Ignore() {
@@ -134,6 +136,42 @@ TEST_F(NextUndoTest, WithNothingToUndoItSaysWhatUndoWouldSay) {
       Apply("First.rsp", {Entry(0, 0, 1)});
       ASSERT_EQ(game.Undo(Ignore()).outcome, undorecord::UndoOutcome::Undone);
     }
+  }
+}
+
+// While the question is open another program may change the runs: Yes then
+// undoes nothing rather than a run the user was not asked about.
+TEST_F(NextUndoTest, YesRefusesWhenTheRunAskedAboutIsNoLongerTheNewest) {
+  struct Case {
+    const char* meanwhile;
+    bool newerRunApplied;  // else the run asked about is undone already
+    const char* newestNow;
+  };
+  for (const Case& c : {Case{"a newer run applied", true, "run 3 (Third.rsp"},
+                        Case{"the run undone already", false, "run 1 (First.rsp"}}) {
+    SCOPED_TRACE(c.meanwhile);
+    filekit::MemoryFileSystem files;
+    testsupport::WriteGame(files, kGame, MakeGame({{0, 1, 2}, {3, 4}, {5}}, 8));
+    ApplyTo(files, "First.rsp", {Entry(0, 0, 1)});
+    ApplyTo(files, "Second.rsp", {Entry(3, 1, 2)});
+    applier::Game game(files, kGame);
+    const undorecord::RunToUndo asked = game.NextUndo();
+    ASSERT_TRUE(asked.record.has_value());
+    ASSERT_EQ(asked.record->run.sequence, 2u);
+    if (c.newerRunApplied) {
+      ApplyTo(files, "Third.rsp", {Entry(4, 1, 0)});
+    } else {
+      ASSERT_EQ(game.Undo(Ignore()).outcome, undorecord::UndoOutcome::Undone);
+    }
+    const auto before = files.Snapshot();
+
+    const undorecord::UndoResult undo = game.Undo(Ignore(), asked.record->run.sequence);
+    EXPECT_EQ(undo.outcome, undorecord::UndoOutcome::Refused);
+    ASSERT_TRUE(undo.message.has_value());
+    EXPECT_EQ(undo.message->title, "Undo Refused");
+    EXPECT_TRUE(undo.message->text.starts_with("Cannot undo run 2: ")) << undo.message->text;
+    EXPECT_NE(undo.message->text.find(c.newestNow), std::string::npos) << undo.message->text;
+    EXPECT_TRUE(files.Snapshot() == before);
   }
 }
 

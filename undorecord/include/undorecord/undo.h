@@ -3,6 +3,7 @@
 // undo is a run of its own: locked, recorded and saved to disk the same way,
 // so a crash cannot tear it either.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,7 +38,10 @@ struct RunToUndo {
 RunToUndo NewestRunToUndo(filekit::FileSystem& files, const std::string& gameFolder);
 
 // `notices` hears, when it happens, that an interrupted run was put back first.
+// With `expectedRun`, the run the user was asked about, the undo is refused
+// when the newest run not undone is another one by the time the lock is held:
+// another program may have applied or undone a run while the question was open.
 UndoResult UndoNewestRun(filekit::FileSystem& files, const std::string& gameFolder,
-                         const gamedata::ShowMessage& notices);
+                         const gamedata::ShowMessage& notices, std::optional<std::uint32_t> expectedRun = std::nullopt);
 
 }  // namespace undorecord

@@ -3,6 +3,8 @@
 // a double in tests) and its folder, the one that holds data/. Every change
 // goes under an undo record, so a crash cannot tear it and it can be undone.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,10 @@ class Game {
   // The same run on in-memory copies of the game's files: it tells what each
   // entry would do and changes no file.
   PatchRunResult Check(const std::string& patchPath, const EntryListener& onEntry);
-  // Takes back the newest patch run not yet undone.
-  undorecord::UndoResult Undo(const gamedata::ShowMessage& notices);
+  // Takes back the newest patch run not yet undone; with `expectedRun`, only
+  // when that run is still the one (see undorecord::UndoNewestRun).
+  undorecord::UndoResult Undo(const gamedata::ShowMessage& notices,
+                              std::optional<std::uint32_t> expectedRun = std::nullopt);
   // The run Undo would take back now, or what it would say instead.
   undorecord::RunToUndo NextUndo();
   // The runs its undo records tell of, newest first.
