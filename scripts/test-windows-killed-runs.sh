@@ -99,12 +99,15 @@ for ((n = 0; n < kills; ++n)); do
   # Named after this run's folder, so that no other program's command line holds it.
   game="game-${work##*.}-$n"
   copy_game "$base" "$game"
+  # The killed run and the command after it name the game by a path that
+  # begins with "/", which Windows takes from the current drive's root.
+  game_path="$work/$game"
 
   # $! is the Windows process itself: the wine script execs the loader, which
   # runs the program in that same Linux process, so SIGKILL stops it as
   # abruptly as a crash or TerminateProcess would, and the Wine server frees
   # its lock.
-  wine "$rosterpatch" apply Long.rsp --game "$game" >/dev/null 2>&1 &
+  wine "$rosterpatch" apply Long.rsp --game "$game_path" >/dev/null 2>&1 &
   pid=$!
   sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
@@ -113,13 +116,13 @@ for ((n = 0; n < kills; ++n)); do
   if ((ended != 137 && ended != 0)); then
     fail "kill $n: apply ended with status $ended, neither killed (137) nor done (0)"
   fi
-  if pgrep -f -- "--game $game" >/dev/null; then
+  if pgrep -f -- "--game $game_path" >/dev/null; then
     fail "kill $n: rosterpatch.exe still runs after SIGKILL"
   fi
   killed_files="$(state_of "$game")"
 
   # shellcheck disable=SC2086 # the follow-up's words
-  output="$(rp $follow_up --game "$game" 2>&1)" && status=0 || status=$?
+  output="$(rp $follow_up --game "$game_path" 2>&1)" && status=0 || status=$?
   files="$(state_of "$game")"
   long="$(run_state "$game" Long.rsp)"
   earlier_state="$(run_state "$game" Earlier.rsp)"
