@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gamedata/patch_format.h"
 #include "gamedata/club_record.h"
+#include "gamedata/patch_format.h"
 #include "maker/database.h"
 #include "rosterpatch/game_diff.h"
 

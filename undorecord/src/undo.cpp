@@ -129,7 +129,10 @@ UndoResult WriteUndo(UndoRecordStore& store, GameRecords& game, const UndoRecord
   auto sequence = store.NextSequence();
   UndoRecord undo = UndoRecordOf(target, sequence ? *sequence : 0);
   filekit::Status begun = sequence ? store.Begin(undo) : filekit::Status(sequence.error());
-  if (!begun) return Refused(RecordNotWrittenMessage(begun.error()));
+  if (!begun) {
+    return Refused(Refusal("Cannot undo " + DescribeRun(target.run) +
+                           ": the undo's own undo record could not be written:\n" + begun.error().Describe()));
+  }
   const Carried carried = store.CarryOut(game, undo);
   if (!carried.status) {
     return {UndoOutcome::StoppedByFile, UndoStoppedMessage(target.run, carried.status.error(), carried.putBack)};

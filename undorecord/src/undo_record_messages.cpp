@@ -32,8 +32,18 @@ gamedata::Message RolledBackMessage(const RecordedRun& run) {
           gamedata::MessageIcon::Information};
 }
 
+std::string_view UnreadableRecordAdvice(const filekit::FileError& error) {
+  if (error.kind == filekit::FileErrorKind::Damaged) {
+    return "Without a whole undo record nobody can tell whether its run ended.\n"
+           "Compare the game's data folder with your copy of it, then delete that file to go on.";
+  }
+  return "Until the undo records can be read nobody can tell whether a run was interrupted, so keep them.\n"
+         "Check the disk and that the game's folder can be read, then try again.";
+}
+
 gamedata::Message DamagedRecordMessage(const filekit::FileError& damage) {
-  return {damage.Describe() + ".\nNothing was changed.\n" + std::string(kDamagedRecordAdvice), "Damaged Undo Record",
+  return {damage.Describe() + ".\nNothing was changed.\n" + std::string(UnreadableRecordAdvice(damage)),
+          damage.kind == filekit::FileErrorKind::Damaged ? "Damaged Undo Record" : "Undo Records Not Read",
           gamedata::MessageIcon::Exclamation};
 }
 

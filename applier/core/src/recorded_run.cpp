@@ -95,6 +95,12 @@ PatchRunResult Unwritten(const DryRun& dry, const EntryListener& onEntry) {
   return dry.result;
 }
 
+// A file that failed the dry run fails the real one, wherever it failed:
+// nothing is begun, so nothing stopped part-way.
+PatchRunResult DryRunStopped(const DryRun& dry) {
+  return {PatchOutcome::NotStarted, NotStartedMessage(*dry.result.fileError), dry.result.fileError};
+}
+
 PatchRunResult NotBegun(const FileError& error) {
   return {PatchOutcome::NotStarted, undorecord::RecordNotWrittenMessage(error), error};
 }
@@ -122,6 +128,7 @@ PatchRunResult CarryOutRecordedPatch(filekit::FileSystem& files, const std::stri
   if (!files.IsFolder(undorecord::UndoFolderPath(gameFolder))) {
     DryRun first(files);
     TryOn(first, patchPath, *patch, gameFolder);
+    if (first.result.outcome == PatchOutcome::StoppedByFile) return DryRunStopped(first);
     if (!first.WritesAnything()) return Unwritten(first, onEntry);
   }
   const undorecord::GameHold hold = undorecord::HoldGame(files, gameFolder, notices);
@@ -129,13 +136,10 @@ PatchRunResult CarryOutRecordedPatch(filekit::FileSystem& files, const std::stri
 
   DryRun dry(files);
   TryOn(dry, patchPath, *patch, gameFolder);
+  if (dry.result.outcome == PatchOutcome::StoppedByFile) return DryRunStopped(dry);
   // A run that writes nothing (a missing file, an empty patch, every entry
   // refused) needs no undo record.
   if (!dry.WritesAnything()) return Unwritten(dry, onEntry);
-  // A file that failed the dry run part-way fails the real one: nothing is begun.
-  if (dry.result.outcome == PatchOutcome::StoppedByFile) {
-    return {PatchOutcome::NotStarted, NotStartedMessage(*dry.result.fileError), dry.result.fileError};
-  }
 
   auto game = undorecord::GameRecords::Open(files, gameFolder);
   if (!game) return {PatchOutcome::NotStarted, NotStartedMessage(game.error()), game.error()};

@@ -78,6 +78,39 @@ TEST(RunFaults, AFolderThatCannotBeWrittenIsSaidSo) {
   EXPECT_NE(recovery.message->text.find("Read-only file system"), std::string::npos) << recovery.message->text;
 }
 
+// A read that fails anywhere in a run leaves the game as it was. Until the
+// undo record is begun nothing was written, so the run did not start: it
+// never says it stopped part-way.
+TEST(RunFaults, AFailedReadBeforeTheRecordIsBegunIsARunNotStarted) {
+  for (const bool undoFolder : {false, true}) {
+    SCOPED_TRACE(undoFolder ? "with undo records" : "the game's first run");
+    const auto game = [undoFolder] {
+      filekit::MemoryFileSystem files = SmallGame();
+      if (undoFolder) {
+        EXPECT_TRUE(files.CreateFolder(undorecord::UndoFolderPath(kGame)));
+      }
+      return files;
+    };
+    filekit::MemoryFileSystem reference = game();
+    testsupport::FaultyFileSystem counting(reference);
+    Shown undisturbed;
+    ASSERT_EQ(ApplyPatch(counting, undisturbed).outcome, PatchOutcome::Completed);
+
+    for (int n = 1; n <= counting.Reads(); ++n) {
+      SCOPED_TRACE("read " + std::to_string(n) + " fails");
+      filekit::MemoryFileSystem files = game();
+      const GameState before = StateOf(files, kGame);
+      testsupport::FaultyFileSystem faulty(files);
+      faulty.FailRead(n);
+      Shown shown;
+      const auto run = ApplyPatch(faulty, shown);
+      EXPECT_EQ(StateOf(files, kGame), before);
+      const bool begun = files.Find(undorecord::UndoRecordPath(kGame, 1)) != nullptr;
+      EXPECT_EQ(run.outcome, begun ? PatchOutcome::StoppedByFile : PatchOutcome::NotStarted);
+    }
+  }
+}
+
 // When the new record can neither be moved to its place nor removed (a
 // scanner holding it), the run writes nothing, and what is left of the record
 // never comes back as an interrupted run to put back over later changes.

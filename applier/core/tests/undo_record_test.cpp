@@ -5,6 +5,7 @@
 
 #include "applier/game.h"
 #include "appliertest/patch_fixture.h"
+#include "testsupport/faulty_file_system.h"
 #include "undorecord/undo_folder.h"
 #include "undorecord/undo_record_writer.h"
 
@@ -250,6 +251,7 @@ TEST(DamagedUndoRecords, AreNeverAppliedAndSayWhichFileAndWhy) {
     EXPECT_TRUE(recovery.message->text.starts_with(path)) << recovery.message->text;
     EXPECT_NE(recovery.message->text.find(damage.says), std::string::npos) << recovery.message->text;
     EXPECT_NE(recovery.message->text.find("Nothing was changed"), std::string::npos);
+    EXPECT_NE(recovery.message->text.find("delete that file"), std::string::npos) << recovery.message->text;
 
     std::vector<gamedata::Message> shown;
     const gamedata::ShowMessage show = [&](const gamedata::Message& message) { shown.push_back(message); };
@@ -261,6 +263,34 @@ TEST(DamagedUndoRecords, AreNeverAppliedAndSayWhichFileAndWhy) {
     auto after = files.Snapshot();
     after.erase(undorecord::LockFilePath(kGame));  // the runs took the lock, and found the damage
     EXPECT_EQ(after, before);
+  }
+}
+
+// A record the disk fails to read may be the only way back from a torn run:
+// no read failure, wherever it falls, is called damage or advises deleting.
+TEST(UnreadableUndoRecords, AreNeverCalledDamaged) {
+  filekit::MemoryFileSystem files;
+  testsupport::WriteGame(files, kGame, MakeGame({{0}, {1}}, 2));
+  ASSERT_TRUE(files.CreateFolder(undorecord::UndoFolderPath(kGame)));
+  undorecord::UndoRecord interrupted = InterruptedRecord(1, ClubRecord(files, 1));
+  files.AddFile(undorecord::UndoRecordPath(kGame, 1), undorecord::StartRecord(interrupted));
+  const auto before = files.Snapshot();
+  testsupport::FaultyFileSystem counting(files);
+  ASSERT_EQ(applier::Game(counting, kGame).Recover().kind, undorecord::Recovery::Kind::RolledBack);
+  const int reads = counting.Reads();
+  ASSERT_GT(reads, 0);
+
+  for (int n = 1; n <= reads; ++n) {
+    SCOPED_TRACE("read " + std::to_string(n) + " fails");
+    filekit::MemoryFileSystem copy;
+    for (const auto& [path, bytes] : before) copy.AddFile(path, bytes);
+    copy.AddFolder(undorecord::UndoFolderPath(kGame));
+    testsupport::FaultyFileSystem faulty(copy);
+    faulty.FailRead(n);
+    const undorecord::Recovery recovery = applier::Game(faulty, kGame).Recover();
+    if (!recovery.message) continue;
+    EXPECT_NE(recovery.message->title, "Damaged Undo Record") << recovery.message->text;
+    EXPECT_EQ(recovery.message->text.find("delete"), std::string::npos) << recovery.message->text;
   }
 }
 

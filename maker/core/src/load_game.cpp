@@ -24,9 +24,10 @@ filekit::Status RefuseUnfinishedRun(filekit::FileSystem& files, const std::strin
               "\nThe game's files may be torn. Starting Rosterstamp in the game's folder, or running "
               "\"rosterpatch recover\" there, puts them back as they were before that run."};
     case undorecord::UnfinishedRun::Kind::Damaged:
-      return filekit::FileError{unfinished.damage.path,
-                                unfinished.damage.problem + "\n" + std::string(undorecord::kDamagedRecordAdvice),
-                                filekit::FileErrorKind::Damaged};
+      return filekit::FileError{
+          unfinished.damage.path,
+          unfinished.damage.problem + "\n" + std::string(undorecord::UnreadableRecordAdvice(unfinished.damage)),
+          unfinished.damage.kind};
     case undorecord::UnfinishedRun::Kind::None: break;
   }
   return filekit::Ok();

@@ -13,12 +13,12 @@ namespace undorecord {
 
 // An interrupted run (or undo) was put back as it found the game's files.
 gamedata::Message RolledBackMessage(const RecordedRun& run);
-// What a user is to do about a damaged undo record, said by every program
-// that refuses to go on over one.
-inline constexpr std::string_view kDamagedRecordAdvice =
-    "Without a whole undo record nobody can tell whether its run ended.\n"
-    "Compare the game's data folder with your copy of it, then delete that file to go on.";
-// The newest undo record cannot be read: nothing is done until the user acts.
+// What a user is to do about an undo record (or the undo folder) that cannot
+// be read, said by every program that refuses to go on over one. Only a
+// damaged record may be deleted: one the disk failed to read may be the only
+// way back from a torn run.
+std::string_view UnreadableRecordAdvice(const filekit::FileError& error);
+// An undo record (or the undo folder) cannot be read: nothing is done until the user acts.
 gamedata::Message DamagedRecordMessage(const filekit::FileError& damage);
 // An interrupted run was found but could not be put back.
 gamedata::Message RecoveryFailedMessage(const RecordedRun& run, const filekit::FileError& error);
