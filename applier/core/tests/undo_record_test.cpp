@@ -86,6 +86,21 @@ TEST_F(UndoRecordTest, UndoIsRefusedWhenALaterChangeWouldBeLost) {
   EXPECT_NE(LastMessage().find("Cannot undo run 1 (First.rsp"), std::string::npos) << LastMessage();
 }
 
+TEST_F(UndoRecordTest, AnUndoWhoseOwnRecordCannotBeWrittenSaysSoAsAnUndo) {
+  AddPatch("First.rsp", {Entry(0, 0, 1)});
+  ASSERT_EQ(ApplyRecorded("First.rsp"), PatchOutcome::Completed);
+  const GameState applied = State();
+  testsupport::FaultyFileSystem full(files_);
+  full.FillDisk(1);
+
+  EXPECT_EQ(UndoShowing(full, kGame, Recorder()), UndoOutcome::Refused);
+  EXPECT_EQ(State(), applied);
+  ASSERT_FALSE(messages_.empty());
+  EXPECT_EQ(messages_.back().title, "Undo Refused");
+  EXPECT_TRUE(LastMessage().starts_with("Cannot undo run 1 (First.rsp")) << LastMessage();
+  EXPECT_NE(LastMessage().find("Nothing was changed."), std::string::npos) << LastMessage();
+}
+
 TEST_F(UndoRecordTest, ASecondRunIsRefusedWhileTheGameIsLocked) {
   AddPatch("Patch.rsp", {Entry(0, 0, 1)});
   const GameState start = State();

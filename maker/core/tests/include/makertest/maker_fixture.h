@@ -2,7 +2,9 @@
 // A recording stand-in for the maker's window, and small game folders loaded
 // into a Maker, for the tests of the maker's logic.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
