@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <string>
 
+#include "win32kit/accessible_name.h"
 #include "win32kit/text.h"
 
 namespace win32kit {
@@ -53,9 +54,7 @@ RECT ClientRect(const formkit::Form& form, const formkit::Control& control, cons
 // A screen reader names a box or a list by the label made just before it: a
 // control with no label of its own beside it gets a hidden one.
 void MakeHiddenLabel(HWND window, const formkit::Control& control, HINSTANCE instance) {
-  const bool box = control.kind != ControlKind::Label && control.kind != ControlKind::Button &&
-                   control.kind != ControlKind::OptionButton && control.kind != ControlKind::Frame;
-  if (!box || control.accessibleName.empty() || !control.label.empty()) return;
+  if (!NamedByLabelBefore(control.kind) || control.accessibleName.empty() || !control.label.empty()) return;
   CreateWindowExW(0, WC_STATICW, Wide(control.accessibleName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window,
                   nullptr, instance, nullptr);
 }
@@ -124,6 +123,8 @@ void CreateControls(HWND window, const formkit::Form& form, int firstId, const T
                                    at.right - at.left, at.bottom - at.top, window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Where the system cannot take the name, the control says its text.
+    if (NeedsGivenName(*place)) GiveAccessibleName(control, place->accessibleName);
     if (previous != nullptr && !place->label.empty() && place->label == previous->name) {
       KeepLabelOffControl(previousMade, previousAt, at);
     }

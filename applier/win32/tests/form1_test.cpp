@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "applier/form1_form.h"
 #include "applier/game_folder.h"
 #include "appliertest/form1_layout.h"
 #include "appliertest/patch_fixture.h"
@@ -17,6 +18,7 @@
 #include "win32kit/list_box.h"
 #include "win32kit/message_box.h"
 #include "win32kit/text.h"
+#include "win32kittest/accessible_names.h"
 #include "win32kittest/driving.h"
 
 using appliertest::Entry;
@@ -228,4 +230,15 @@ TEST_F(Form1Win32Test, NamedForAScreenReader_inTheDialogFont) {
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window.form.Item("cmdApply"), WM_GETFONT, 0, 0)), sizeof font, &font);
   EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
   EXPECT_EQ(font.lfHeight, -MulDiv(8, win32kit::ScreenTwipScale().Dpi(), 72));
+}
+
+// Read through Active Accessibility, as a screen reader reads them, the
+// controls' names are those of the window's description.
+TEST_F(Form1Win32Test, AccessibleNames_readAsTheDescriptionNamesEachControl) {
+  ProgramFolder folder;
+  OpenWindow window(folder.Path());
+  const auto names =
+      win32kittest::ReadNames(applier::Form1Form(), [&](std::string_view name) { return window.form.Item(name); });
+  EXPECT_FALSE(names.empty());
+  for (const win32kittest::ReadName& name : names) EXPECT_EQ(name.read, name.described) << name.control;
 }

@@ -22,6 +22,7 @@
 #include "win32kit/list_box.h"
 #include "win32kit/message_box.h"
 #include "win32kit/text.h"
+#include "win32kittest/accessible_names.h"
 #include "win32kittest/caption_fit.h"
 #include "win32kittest/driving.h"
 
@@ -442,7 +443,7 @@ TEST_F(FrmMainWin32Test, AccessibleNames_theLabelMadeJustBeforeEachBoxNamesIt) {
       EXPECT_EQ(win32kit::WindowText(control), win32kit::Wide(row.name));
       continue;
     }
-    // A label that shows a value is read by its text: a role cannot be given it this way.
+    // A label that shows a value is given its name instead (the next test reads it).
     if (win32kittest::ClassName(control) == L"Static") continue;
     HWND before = GetWindow(control, GW_HWNDPREV);
     ASSERT_EQ(win32kittest::ClassName(before), L"Static");
@@ -455,6 +456,20 @@ TEST_F(FrmMainWin32Test, AccessibleNames_theLabelMadeJustBeforeEachBoxNamesIt) {
       EXPECT_FALSE(IsWindowVisible(before));
     }
   }
+}
+
+// Read through Active Accessibility, as a screen reader reads them, the
+// controls' names are those of the window's description: a box's from the
+// label made before it, a label's, button's or frame's its given name or else
+// its caption.
+TEST_F(FrmMainWin32Test, AccessibleNames_readAsTheDescriptionNamesEachControl) {
+  WriteGame();
+  OpenWindow window(folder_.Path());
+  window.Show();
+  const auto names =
+      win32kittest::ReadNames(maker::FrmMainForm(), [&](std::string_view name) { return window.form.Item(name); });
+  EXPECT_FALSE(names.empty());
+  for (const win32kittest::ReadName& name : names) EXPECT_EQ(name.read, name.described) << name.control;
 }
 
 // The window's controls are drawn in the dialog face their twips were laid out

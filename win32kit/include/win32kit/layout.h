@@ -42,7 +42,8 @@ HFONT CreateControlFont(const formkit::Form& form, const TwipScale& twips);
 // made first is drawn (a label never covers a list, a frame never its
 // controls). Each control gets `font`, its tooltip and its state at start; a
 // box or list with an accessible name and no label beside it gets a hidden
-// label of that name, made just before it, which a screen reader reads.
+// label of that name, made just before it, which a screen reader reads; any
+// other control with an accessible name is given it (GiveAccessibleName).
 void CreateControls(HWND window, const formkit::Form& form, int firstId, const TwipScale& twips, HFONT font);
 
 // Hands a mouse message of a control to its window's tooltips, which show
