@@ -8,11 +8,11 @@ namespace win32kittest {
 
 void Pump() { win32kit::ProcessPendingEvents(nullptr); }
 
-bool PumpUntil(const std::function<bool()>& done) {
+bool PumpUntil(const std::function<bool()>& done, HWND window) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
-    Pump();
+    win32kit::ProcessPendingEvents(window);
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
   return true;

@@ -3,6 +3,7 @@
 // Last Run answered Yes, No, or refused.
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "appliertest/patch_fixture.h"
 #include "applierwin32/form1.h"
@@ -187,4 +188,40 @@ TEST_F(Form1MenuWin32Test, UndoLastRun_refusedWhenARecordChangedSince_writesNoth
        {"Cannot undo run 1 (Patch.rsp", "of club.dat no longer holds what that run wrote", "Nothing was changed."}) {
     EXPECT_NE(refusal.text.find(part), std::string::npos) << refusal.text;
   }
+}
+
+namespace {
+
+// A key as the keyboard sends it, down or up.
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+}  // namespace
+
+// Ctrl+Z typed on the keyboard reaches Undo Last Run through the window's
+// accelerator table, which the program's message loop consults; Yes puts the
+// files back as they were before the run.
+TEST_F(Form1MenuWin32Test, CtrlZOnTheKeyboard_undoesTheLastRun) {
+  MenuWindow window;
+  const Bytes before = window.Files();
+  window.ApplyPatch();
+  ASSERT_NE(window.Files(), before);
+  window.boxes.yesNoAnswers = {true};
+
+  HWND form = window.form.Handle();
+  SetForegroundWindow(form);
+  SetFocus(window.form.Item("FileBox"));
+  INPUT keys[] = {KeyInput(VK_CONTROL, false), KeyInput('Z', false), KeyInput('Z', true), KeyInput(VK_CONTROL, true)};
+  const auto count = static_cast<UINT>(std::size(keys));
+  ASSERT_EQ(SendInput(count, keys, sizeof(INPUT)), count);
+  ASSERT_TRUE(win32kittest::PumpUntil([&] { return window.boxes.Boxes().size() == 2; }, form));
+
+  EXPECT_EQ(window.boxes.Boxes().front().title, "Undo Patch Run");
+  EXPECT_EQ(window.boxes.Boxes().back().title, "Patch Run Undone");
+  EXPECT_EQ(window.Files(), before);
 }

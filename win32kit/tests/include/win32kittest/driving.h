@@ -13,7 +13,9 @@
 namespace win32kittest {
 
 // Handles window messages until `done` holds; false if it did not within 10 s.
-bool PumpUntil(const std::function<bool()>& done);
+// With `window`, as the program's message loop does for it: its menu's
+// shortcuts and dialog keys included.
+bool PumpUntil(const std::function<bool()>& done, HWND window = nullptr);
 // Handles the window messages that are pending now.
 void Pump();
 
