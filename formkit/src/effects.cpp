@@ -21,9 +21,12 @@ void Apply(const Effects& effects, Window& window) {
             window.ShowAddedRows(step.control);
           } else if constexpr (std::is_same_v<Step, ShowMessage>) {
             window.ShowMessage(step.message);
-          } else {
-            static_assert(std::is_same_v<Step, EndProgram>);
+          } else if constexpr (std::is_same_v<Step, EndProgram>) {
             window.EndProgram();
+            return true;
+          } else {
+            static_assert(std::is_same_v<Step, CloseDialog>);
+            window.CloseDialog();
             return true;
           }
           return false;

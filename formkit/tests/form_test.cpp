@@ -94,6 +94,10 @@ class RecordingWindow final : public formkit::Window {
   bool AskRetryOrCancel(const gamedata::Message&) override { return false; }
   bool AskYesNo(const gamedata::Message&) override { return false; }
   std::string ChooseFolder(const std::string&) override { return {}; }
+  void ShowDialog(const formkit::Form& form, formkit::Events&) override {
+    log.push_back("dialog " + std::string(form.name));
+  }
+  void CloseDialog() override { log.push_back("close"); }
   void EndProgram() override { log.push_back("end"); }
 };
 
@@ -128,6 +132,22 @@ TEST(EventTable, RunsTheRowOfTheEvent_andTakesItsStepsInOrder_noneAfterTheEnd) {
   EXPECT_EQ(counter.clicks, 1);
   EXPECT_EQ(window.log, (std::vector<std::string>{"text lblA typed", "box Title", "pick lstA 3", "folder lstA /games",
                                                   "enable cmdGo", "rows lstA", "end"}));
+}
+
+// A dialog's handler closes it as its last step; the program goes on.
+TEST(EventTable, NoStepAfterADialogCloses) {
+  static constexpr formkit::Handler<Counter> kHandlers[] = {
+      {"cmdClose", formkit::Event::Click,
+       [](Counter&, formkit::Window&) -> formkit::Effects {
+         return {formkit::ShowMessage{{"text", "Title", gamedata::MessageIcon::Information}}, formkit::CloseDialog{},
+                 formkit::Enable{"cmdGo"}};
+       }},
+  };
+  Counter counter;
+  formkit::EventTable<Counter> table(counter, kHandlers);
+  RecordingWindow window;
+  table.On("cmdClose", formkit::Event::Click, window);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"box Title", "close"}));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,12 +215,21 @@ void FormWidget::showEvent(QShowEvent* event) {
 
 void FormWidget::closeEvent(QCloseEvent* event) {
   Raise(form_.name, formkit::Event::Unload);
-  // The window closes only when its logic ended the program; otherwise the user chose to stay.
-  if (ended_) {
+  // The window closes only when its logic ended the program (or closed the
+  // dialog); otherwise the user chose to stay.
+  if (ended_ || dialogClosed_) {
     event->accept();
   } else {
     event->ignore();
   }
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+  if (dialogLoop_ != nullptr && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 std::string FormWidget::Text(std::string_view control) {
@@ -323,6 +334,26 @@ bool FormWidget::AskYesNo(const gamedata::Message& question) { return qtkit::Ask
 
 std::string FormWidget::ChooseFolder(const std::string& from) {
   return FileSystemName(chooseFolder_(this, FromFileSystemName(from)));
+}
+
+void FormWidget::ShowDialog(const formkit::Form& form, formkit::Events& events) {
+  FormWidget dialog(form, endProgram_, chooseFolder_, this);
+  // The owner takes no input while the dialog is open.
+  dialog.setWindowModality(Qt::WindowModal);
+  QEventLoop loop;
+  dialog.dialogLoop_ = &loop;
+  const TwipScale twips = ScreenTwipScale(screen());
+  dialog.setGeometry(QRect(client_->mapToGlobal(twips.Point(form.client.left, form.client.top)), dialog.size()));
+  dialog.Start(events);
+  if (dialog.dialogClosed_) return;
+  dialog.show();
+  loop.exec(QEventLoop::DialogExec);
+}
+
+void FormWidget::CloseDialog() {
+  dialogClosed_ = true;
+  hide();
+  if (dialogLoop_ != nullptr) dialogLoop_->quit();
 }
 
 void FormWidget::EndProgram() {

@@ -48,6 +48,17 @@ int RunMessageLoop(HWND window) {
   return static_cast<int>(message.wParam);
 }
 
+void RunDialogLoop(HWND dialog, const bool& closed) {
+  MSG message;
+  while (!closed) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    Dispatch(dialog, message);
+  }
+}
+
 void InitializeWindowing() {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES |
                                                                         ICC_LISTVIEW_CLASSES | ICC_WIN95_CLASSES};

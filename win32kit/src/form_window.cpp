@@ -22,20 +22,38 @@ constexpr UINT kShown = WM_APP + 2;      // likewise, once the window is on the 
 // A fixed window has no maximise and no minimise button and no sizing border:
 // nothing in it follows a size.
 constexpr DWORD kSizableStyle = WS_OVERLAPPEDWINDOW, kFixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+DialogRecorder* activeDialogRecorder = nullptr;
 
 }  // namespace
 
+DialogRecorder::DialogRecorder() : outer_(activeDialogRecorder) { activeDialogRecorder = this; }
+
+DialogRecorder::~DialogRecorder() { activeDialogRecorder = outer_; }
+
 FormWindow::FormWindow(const formkit::Form& form, std::function<void()> endProgram, FolderChooser chooseFolder)
+    : FormWindow(form, std::move(endProgram), std::move(chooseFolder), nullptr) {}
+
+FormWindow::FormWindow(const formkit::Form& form, std::function<void()> endProgram, FolderChooser chooseFolder,
+                       HWND owner)
     : form_(form),
       items_(form.controls.size()),
       endProgram_(std::move(endProgram)),
-      chooseFolder_(std::move(chooseFolder)) {
+      chooseFolder_(std::move(chooseFolder)),
+      dialog_(owner != nullptr) {
   const TwipScale twips = ScreenTwipScale();
-  const DWORD style = form.fixedSize ? kFixedStyle : kSizableStyle;
+  const DWORD style = dialog_ ? kDialogStyle : form.fixedSize ? kFixedStyle : kSizableStyle;
   const formkit::Twips client = form.client;
-  // The place is that of the client area; the frame goes around it.
-  Create(Wide("Roster." + std::string(form.name)).c_str(), Wide(form.caption).c_str(), style,
-         WindowRectForClient(client.left, client.top, client.width, client.height, style, twips));
+  // The place is that of the client area; the frame goes around it. A
+  // dialog's is reckoned from its owner's client area.
+  RECT frame = WindowRectForClient(client.left, client.top, client.width, client.height, style, twips);
+  if (dialog_) {
+    POINT origin{0, 0};
+    ClientToScreen(owner, &origin);
+    OffsetRect(&frame, origin.x, origin.y);
+  }
+  Create(Wide("Roster." + std::string(form.name)).c_str(), Wide(form.caption).c_str(), style, frame, owner);
   AddMenuBar();
   font_ = CreateControlFont(form, twips);
   CreateControls(Handle(), form, kFirstId, twips, font_);
@@ -119,8 +137,24 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case kActivated: Raise(form_.name, Event::Activate); return 0;
-    case kShown: Raise(form_.name, Event::Shown); return 0;
+    case kShown:
+      Raise(form_.name, Event::Shown);
+      if (dialog_ && activeDialogRecorder != nullptr && !dialogClosed_) {
+        DialogRecorder& recorder = *activeDialogRecorder;
+        ++recorder.shown;
+        if (recorder.onShown) recorder.onShown(*this);
+        if (!dialogClosed_) {
+          ++recorder.leftOpen;
+          CloseDialog();
+        }
+      }
+      return 0;
     case WM_COMMAND: {
+      // Escape in a dialog, as its close box.
+      if (dialog_ && lParam == 0 && LOWORD(wParam) == IDCANCEL) {
+        Raise(form_.name, Event::Unload);
+        return 0;
+      }
       if (lParam == 0) {
         // A menu item, chosen or by its shortcut.
         const auto item = MenuItemName(form_.menuBar, kFirstMenuId, LOWORD(wParam));
@@ -286,6 +320,25 @@ bool FormWindow::AskRetryOrCancel(const gamedata::Message& question) {
 bool FormWindow::AskYesNo(const gamedata::Message& question) { return win32kit::AskYesNo(Handle(), question); }
 
 std::string FormWindow::ChooseFolder(const std::string& from) { return chooseFolder_(Handle(), from); }
+
+void FormWindow::ShowDialog(const formkit::Form& form, formkit::Events& events) {
+  FormWindow dialog(form, endProgram_, chooseFolder_, Handle());
+  EnableWindow(Handle(), FALSE);
+  dialog.Start(events);
+  if (!dialog.dialogClosed_) {
+    dialog.Show();
+    RunDialogLoop(dialog.Handle(), dialog.dialogClosed_);
+  }
+  // Enabled before the dialog goes, so that the owner, not another program's window, becomes the active one.
+  EnableWindow(Handle(), TRUE);
+  SetActiveWindow(Handle());
+}
+
+void FormWindow::CloseDialog() {
+  dialogClosed_ = true;
+  // Wakes the dialog's loop, which then ends.
+  PostMessageW(Handle(), WM_NULL, 0, 0);
+}
 
 void FormWindow::EndProgram() {
   endProgram_();

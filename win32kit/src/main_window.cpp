@@ -6,7 +6,7 @@ void MainWindow::Destroy() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
-void MainWindow::Create(const wchar_t* className, const wchar_t* caption, DWORD style, const RECT& frame) {
+void MainWindow::Create(const wchar_t* className, const wchar_t* caption, DWORD style, const RECT& frame, HWND owner) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   if (!GetClassInfoExW(instance, className, &windowClass)) {
@@ -21,7 +21,7 @@ void MainWindow::Create(const wchar_t* className, const wchar_t* caption, DWORD 
     RegisterClassExW(&windowClass);
   }
   CreateWindowExW(0, className, caption, style, frame.left, frame.top, frame.right - frame.left,
-                  frame.bottom - frame.top, nullptr, nullptr, instance, this);
+                  frame.bottom - frame.top, owner, nullptr, instance, this);
   HICON icon = windowClass.hIcon;
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));

@@ -5,8 +5,10 @@
 
 #include "applier/game.h"
 #include "applier/game_folder.h"
+#include "applier/history_dialog_events.h"
+#include "applier/history_dialog_form.h"
 #include "applier/menu_texts.h"
-#include "applier/run_history_rows.h"
+#include "undo_last_run.h"
 
 namespace applier {
 
@@ -54,25 +56,16 @@ struct Form1Handlers {
 
   static Effects mnuApply_Click(Form1Events& form, Window& window) { return cmdApply_Click(form, window); }
 
-  // The run named and asked about first; the undo runs here, on the one
-  // thread, under the busy pointer.
   static Effects mnuUndo_Click(Form1Events& form, Window& window) {
     Game game(form.files_, form.choice_.Folder());
-    const undorecord::RunToUndo next = game.NextUndo();
-    if (!next.record) {
-      if (next.otherwise && next.otherwise->message) return {formkit::ShowMessage{*next.otherwise->message}};
-      return {};
-    }
-    if (!window.AskYesNo(UndoQuestion(*next.record, LocalTime))) return {};
-    Effects effects;
-    window.SetBusyPointer(true);
-    // The run asked about, or none: another program may have changed the runs while the question was open.
-    const undorecord::UndoResult undo =
-        game.Undo([&effects](const gamedata::Message& notice) { effects.emplace_back(formkit::ShowMessage{notice}); },
-                  next.record->run.sequence);
-    window.SetBusyPointer(false);
-    if (undo.message) effects.emplace_back(formkit::ShowMessage{*undo.message});
-    return effects;
+    return UndoLastRun(game, window);
+  }
+
+  // The dialog is modal: this returns once it is closed.
+  static Effects mnuHistory_Click(Form1Events& form, Window& window) {
+    HistoryDialogEvents dialog(form.files_, form.choice_.Folder());
+    window.ShowDialog(HistoryDialogForm(), dialog.Events());
+    return {};
   }
 
   static Effects mnuExit_Click(Form1Events&, Window&) { return {formkit::EndProgram{}}; }
@@ -100,6 +93,7 @@ constexpr formkit::Handler<Form1Events> kHandlers[] = {
     {"cmdApply", Event::Click, Form1Handlers::cmdApply_Click},
     {"mnuApply", Event::Click, Form1Handlers::mnuApply_Click},
     {"mnuUndo", Event::Click, Form1Handlers::mnuUndo_Click},
+    {"mnuHistory", Event::Click, Form1Handlers::mnuHistory_Click},
     {"mnuExit", Event::Click, Form1Handlers::mnuExit_Click},
     {"mnuAbout", Event::Click, Form1Handlers::mnuAbout_Click},
 };

@@ -29,8 +29,7 @@ constexpr formkit::Control kControls[] = {FileBox(), CmdApply()};
 constexpr formkit::MenuItem kPatchItems[] = {
     {.name = "mnuApply", .caption = "&Apply", .shortcut = {}, .enabled = false},  // as cmdApply
     {.name = "mnuUndo", .caption = "&Undo Last Run...", .shortcut = "Ctrl+Z", .enabled = true},
-    // No history dialog is drawn yet: the runs are listed by "rosterpatch history".
-    {.name = "mnuHistory", .caption = "&History...", .shortcut = {}, .enabled = false},
+    {.name = "mnuHistory", .caption = "&History...", .shortcut = {}, .enabled = true},
     {.name = "mnuExit", .caption = "E&xit", .shortcut = {}, .enabled = true},
 };
 constexpr formkit::MenuItem kHelpItems[] = {

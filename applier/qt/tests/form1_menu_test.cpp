@@ -90,7 +90,8 @@ class Form1MenuTest : public QObject {
     QCOMPARE(window.Item("mnuUndo")->shortcut(), QKeySequence("Ctrl+Z"));
     // Apply waits for a file, as the button does.
     QVERIFY(!window.Item("mnuApply")->isEnabled());
-    QVERIFY(!window.Item("mnuHistory")->isEnabled());
+    // History... opens the run history dialog.
+    QVERIFY(window.Item("mnuHistory")->isEnabled());
   }
 
   void exit_endsTheProgram() {

@@ -111,7 +111,7 @@ TEST_F(Form1MenuWin32Test, MenuBar_namesItsItemsAndKeys) {
   for (const ShownItem& item : MenuItems(form, 0)) patchItems.emplace_back(item.caption, item.enabled);
   EXPECT_EQ(patchItems,
             (std::vector<std::pair<std::wstring, bool>>{
-                {L"&Apply", false}, {L"&Undo Last Run...\tCtrl+Z", true}, {L"&History...", false}, {L"E&xit", true}}));
+                {L"&Apply", false}, {L"&Undo Last Run...\tCtrl+Z", true}, {L"&History...", true}, {L"E&xit", true}}));
   EXPECT_EQ(MenuItems(form, 1).size(), 1u);
   EXPECT_EQ(MenuItems(form, 1).front().caption, L"&About Rosterstamp");
 

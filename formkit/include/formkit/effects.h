@@ -38,11 +38,13 @@ struct ShowMessage {
 };
 // The last step: the program ends and the window closes.
 struct EndProgram {};
+// The last step of a dialog's handler: the dialog closes; the program goes on.
+struct CloseDialog {};
 
-using Effect = std::variant<SetText, Enable, PickRow, ShowFolder, ShowAddedRows, ShowMessage, EndProgram>;
+using Effect = std::variant<SetText, Enable, PickRow, ShowFolder, ShowAddedRows, ShowMessage, EndProgram, CloseDialog>;
 using Effects = std::vector<Effect>;
 
-// Takes the steps on `window`, in order; nothing after EndProgram.
+// Takes the steps on `window`, in order; nothing after EndProgram or CloseDialog.
 void Apply(const Effects& effects, Window& window);
 
 }  // namespace formkit

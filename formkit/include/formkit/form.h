@@ -7,8 +7,8 @@
 // Places and sizes are in twips (1440 to the inch); a control in a frame is
 // placed relative to the frame. Texts are UTF-8.
 //
-// A dialog would be more fields and more kinds of this data, drawn by the
-// same builders.
+// A dialog is such a form too, drawn by the same builders and opened over its
+// owner by formkit::Window::ShowDialog.
 
 #include <optional>
 #include <span>
@@ -86,7 +86,7 @@ struct Font {
 struct Form {
   std::string_view name;
   std::string caption;
-  Twips client;  // the restored window's client area, from the screen's top left
+  Twips client;  // the restored window's client area, from the screen's top left (a dialog's: from its owner's)
   bool startsMaximized;
   bool fixedSize;  // no maximise or minimise button, no sizing border
   std::optional<Font> font;

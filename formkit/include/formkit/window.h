@@ -15,6 +15,9 @@
 
 namespace formkit {
 
+class Events;
+struct Form;
+
 struct Colour {
   std::uint8_t red, green, blue;
   bool operator==(const Colour&) const = default;
@@ -56,6 +59,14 @@ class Window {
   virtual bool AskYesNo(const gamedata::Message& question) = 0;
   // The folder that the user chooses, starting at `from`; empty when cancelled.
   virtual std::string ChooseFolder(const std::string& from) = 0;
+
+  // Opens `form` as a modal dialog over this window, its events (its Load
+  // first) going to `events`, and returns once it is closed; the window takes
+  // no input meanwhile. The dialog's client area lies at `form.client`'s left
+  // and top from this window's client area.
+  virtual void ShowDialog(const Form& form, Events& events) = 0;
+  // This window being a dialog: it closes, and the ShowDialog that opened it returns.
+  virtual void CloseDialog() = 0;
 
   // Ends the program; the window closes.
   virtual void EndProgram() = 0;

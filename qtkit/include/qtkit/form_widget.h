@@ -3,9 +3,13 @@
 // of its kind at its place (a control in a frame is the frame's child), in
 // the description's tab order, its menu bar above them, and every event of the controls handed to the
 // logic's formkit::Events. It is the formkit::Window that the logic acts on.
+// A dialog is such a window too, owned by the one that opens it, window modal,
+// with a local event loop that runs until the dialog's logic closes it.
 
 #include <QString>
 #include <QWidget>
+
+class QEventLoop;
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,12 +59,16 @@ class FormWidget : public QWidget, public formkit::Window {
   bool AskRetryOrCancel(const gamedata::Message& question) override;
   bool AskYesNo(const gamedata::Message& question) override;
   std::string ChooseFolder(const std::string& from) override;
+  void ShowDialog(const formkit::Form& form, formkit::Events& events) override;
+  void CloseDialog() override;
   void EndProgram() override;
 
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes a dialog, as its close box does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PlaceWindow();
@@ -82,6 +90,9 @@ class FormWidget : public QWidget, public formkit::Window {
   formkit::Events* events_ = nullptr;
   bool shown_ = false;
   bool ended_ = false;  // EndProgram was called: a close goes through
+  // A dialog: the loop that ShowDialog runs until CloseDialog; null for a program's window.
+  QEventLoop* dialogLoop_ = nullptr;
+  bool dialogClosed_ = false;  // CloseDialog was called: a close goes through
   bool busyPointer_ = false;
 };
 

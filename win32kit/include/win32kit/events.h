@@ -34,6 +34,10 @@ class EventPauses {
 // Runs until the program is asked to end; returns its exit code.
 int RunMessageLoop(HWND window);
 
+// A modal dialog's own loop: runs until `closed` holds, or leaves the request
+// to end the program for the main loop. Keys (Tab, Escape) act on `dialog`.
+void RunDialogLoop(HWND dialog, const bool& closed);
+
 // Prepares the common controls (version 6, by the manifest) and COM for the
 // system's dialogs; once, before any window is made.
 void InitializeWindowing();

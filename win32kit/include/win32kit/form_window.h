@@ -3,7 +3,9 @@
 // control of its kind at its place, in the description's tab order, its menu
 // bar above them (the client area keeps its size), and its
 // notifications (WM_COMMAND, WM_NOTIFY) handed to the logic's formkit::Events.
-// It is the formkit::Window that the logic acts on.
+// It is the formkit::Window that the logic acts on. A dialog is such a window
+// too: a popup owned by the window that opens it, which is disabled until the
+// dialog's own message loop ends with its closing; Escape closes it.
 
 #include <windows.h>
 
@@ -61,9 +63,14 @@ class FormWindow : private MainWindow, public formkit::Window {
   bool AskRetryOrCancel(const gamedata::Message& question) override;
   bool AskYesNo(const gamedata::Message& question) override;
   std::string ChooseFolder(const std::string& from) override;
+  void ShowDialog(const formkit::Form& form, formkit::Events& events) override;
+  void CloseDialog() override;
   void EndProgram() override;
 
  private:
+  // A dialog over `owner`, its client area placed from the owner's.
+  FormWindow(const formkit::Form& form, std::function<void()> endProgram, FolderChooser chooseFolder, HWND owner);
+
   // What the window keeps of one control of the description.
   struct Held {
     HWND handle = nullptr;
@@ -92,6 +99,28 @@ class FormWindow : private MainWindow, public formkit::Window {
   EventPauses pauses_;  // ProcessEvents: a search pauses after every hit
   bool activated_ = false;
   bool busyPointer_ = false;
+  bool dialog_ = false;        // opened by ShowDialog
+  bool dialogClosed_ = false;  // CloseDialog was called: its loop ends
+};
+
+// For tests: while it lives, every dialog that ShowDialog opens is handed to
+// `onShown` once it is on the screen, inside the dialog's own loop, as a
+// user's actions would reach it then. A dialog that `onShown` leaves open is
+// closed for it, and counted in `leftOpen`, so that a failed test never hangs.
+class DialogRecorder {
+ public:
+  DialogRecorder();
+  ~DialogRecorder();
+  DialogRecorder(const DialogRecorder&) = delete;
+  DialogRecorder& operator=(const DialogRecorder&) = delete;
+
+  std::function<void(FormWindow& dialog)> onShown;
+  int shown = 0;
+  int leftOpen = 0;
+
+ private:
+  friend class FormWindow;
+  DialogRecorder* outer_;
 };
 
 }  // namespace win32kit

@@ -1,6 +1,7 @@
 #pragma once
-// A program's one top-level window: made from its own window class, with the
-// program's icon (resource 1), its messages handed to OnMessage.
+// A program's top-level window (its main window, or a dialog owned by it):
+// made from its own window class, with the program's icon (resource 1), its
+// messages handed to OnMessage.
 
 #include <windows.h>
 
@@ -17,8 +18,9 @@ class MainWindow {
   HWND Handle() const { return window_; }
 
  protected:
-  // Makes the window, hidden, at `frame` (screen coordinates).
-  void Create(const wchar_t* className, const wchar_t* caption, DWORD style, const RECT& frame);
+  // Makes the window, hidden, at `frame` (screen coordinates); owned by
+  // `owner` (a dialog's), which it stays above.
+  void Create(const wchar_t* className, const wchar_t* caption, DWORD style, const RECT& frame, HWND owner = nullptr);
   // A message for the window; what it does not handle goes to DefaultHandling.
   virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
   LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);

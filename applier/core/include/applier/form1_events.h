@@ -11,12 +11,13 @@
 //   cmdApply Click   -> the chosen patch is carried out; a patch of another version ends the program
 //   mnuApply Click   -> as cmdApply
 //   mnuUndo Click    -> the newest run not undone is named and, on Yes, undone; a refusal is shown
+//   mnuHistory Click -> the kept runs in the modal "Patch Run History" dialog (history_dialog_events.h)
 //   mnuExit Click    -> the program ends
 //   mnuAbout Click   -> the program, its version and where patch runs are kept for undo
 //
 // The whole run happens in cmdApply's handler: no events are taken but those
 // of its message boxes, and the mouse pointer stays as it is. An undo happens
-// in mnuUndo's, under the busy pointer.
+// in mnuUndo's (or the history dialog's Undo), under the busy pointer.
 
 #include <string>
 
