@@ -1,7 +1,6 @@
 #include "win32kit/accessible_name.h"
 
 #include <oleacc.h>
-
 #include <string>
 
 #include "win32kit/text.h"
@@ -25,8 +24,8 @@ bool GiveAccessibleName(HWND control, std::string_view name) {
     return false;
   }
   const std::wstring wide = Wide(name);
-  const HRESULT outcome = services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                                   PROPID_ACC_NAME, wide.c_str());
+  const HRESULT outcome =
+      services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, wide.c_str());
   services->Release();
   return SUCCEEDED(outcome);
 }

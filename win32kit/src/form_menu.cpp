@@ -72,7 +72,13 @@ std::optional<int> MenuItemId(std::span<const formkit::Menu> menus, int firstId,
   return std::nullopt;
 }
 
-void SetWindowAccelerators(HWND window, HACCEL accelerators) { SetPropW(window, kAcceleratorsProperty, accelerators); }
+void SetWindowAccelerators(HWND window, HACCEL accelerators) {
+  if (accelerators == nullptr) {
+    RemovePropW(window, kAcceleratorsProperty);
+  } else {
+    SetPropW(window, kAcceleratorsProperty, accelerators);
+  }
+}
 
 HACCEL WindowAccelerators(HWND window) { return static_cast<HACCEL>(GetPropW(window, kAcceleratorsProperty)); }
 

@@ -197,6 +197,10 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CLOSE: Raise(form_.name, Event::Unload); return 0;
+    case WM_DESTROY:
+      SetWindowAccelerators(Handle(), nullptr);
+      ForgetToolTips(Handle());
+      break;
     default: break;
   }
   return DefaultHandling(message, wParam, lParam);

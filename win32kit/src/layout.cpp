@@ -150,6 +150,8 @@ void CreateControls(HWND window, const formkit::Form& form, int firstId, const T
   }
 }
 
+void ForgetToolTips(HWND window) { RemovePropW(window, kToolTipsProperty); }
+
 void RelayToToolTips(const MSG& message) {
   if (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST || message.hwnd == nullptr) return;
   if (HWND toolTips = static_cast<HWND>(GetPropW(GetAncestor(message.hwnd, GA_ROOT), kToolTipsProperty))) {

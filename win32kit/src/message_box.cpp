@@ -39,10 +39,6 @@ bool AskYesNo(HWND owner, const gamedata::Message& question) {
                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
-gamedata::ShowMessage MessageBoxesOver(HWND owner) {
-  return [owner](const gamedata::Message& box) { ShowMessageBox(owner, box); };
-}
-
 MessageBoxRecorder::MessageBoxRecorder() : outer_(activeRecorder) { activeRecorder = this; }
 
 MessageBoxRecorder::~MessageBoxRecorder() { activeRecorder = outer_; }

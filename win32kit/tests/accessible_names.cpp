@@ -50,8 +50,8 @@ std::vector<ReadName> ReadNames(const formkit::Form& form, const std::function<H
     const std::optional<std::wstring> read = ReadAccessibleName(item(control.name));
     if (!read) continue;
     const std::string_view described = control.accessibleName.empty() ? control.text : control.accessibleName;
-    names.push_back({std::string(control.name), WithoutClosingColon(*read),
-                     WithoutClosingColon(win32kit::Wide(described))});
+    names.push_back(
+        {std::string(control.name), WithoutClosingColon(*read), WithoutClosingColon(win32kit::Wide(described))});
   }
   return names;
 }

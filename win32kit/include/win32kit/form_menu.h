@@ -24,7 +24,8 @@ std::optional<std::string_view> MenuItemName(std::span<const formkit::Menu> menu
 // The item's command id by its name, or none.
 std::optional<int> MenuItemId(std::span<const formkit::Menu> menus, int firstId, std::string_view name);
 
-// The window's accelerator table, kept with the window for the message loop.
+// The window's accelerator table, kept with the window for the message loop;
+// nullptr takes it off the window, which must happen before it is destroyed.
 void SetWindowAccelerators(HWND window, HACCEL accelerators);
 HACCEL WindowAccelerators(HWND window);
 

@@ -46,6 +46,10 @@ HFONT CreateControlFont(const formkit::Form& form, const TwipScale& twips);
 // other control with an accessible name is given it (GiveAccessibleName).
 void CreateControls(HWND window, const formkit::Form& form, int firstId, const TwipScale& twips, HFONT font);
 
+// Takes the tooltips off the window that CreateControls gave them to; a
+// window's properties must go before it is destroyed.
+void ForgetToolTips(HWND window);
+
 // Hands a mouse message of a control to its window's tooltips, which show
 // when the mouse rests on the control. The message loop calls it.
 void RelayToToolTips(const MSG& message);

@@ -24,9 +24,6 @@ bool AskRetryOrCancel(HWND owner, const gamedata::Message& question);
 // from the recorder's `yesNoAnswers`, then with its `answerYes` once they run out.
 bool AskYesNo(HWND owner, const gamedata::Message& question);
 
-// The ShowMessage that the logic takes, shown over `owner`.
-gamedata::ShowMessage MessageBoxesOver(HWND owner);
-
 // For tests: every box shown while it lives is recorded, and handed to
 // `onShown` (if set) at the moment it would have been on screen.
 class MessageBoxRecorder {

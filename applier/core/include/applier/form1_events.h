@@ -37,7 +37,6 @@ class Form1Events {
   Form1Events(const Form1Events&) = delete;
   Form1Events& operator=(const Form1Events&) = delete;
 
-  const PatchChoice& Choice() const { return choice_; }
   // What the window's builder hands the controls' events to.
   formkit::Events& Events() { return table_; }
 

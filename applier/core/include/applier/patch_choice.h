@@ -18,9 +18,7 @@ class PatchChoice {
   // A file was selected: applying is enabled, and stays so.
   void Select(std::string patchName);
 
-  bool CanApply() const { return canApply_; }
   const std::string& Folder() const { return folder_; }
-  const std::string& Chosen() const { return chosen_; }
 
   // Carries the chosen patch out (nothing while applying is not enabled).
   // True when the program is to end now: an entry of another version was met.

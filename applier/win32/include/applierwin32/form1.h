@@ -21,8 +21,6 @@ class Form1 : public win32kit::FormWindow {
   Form1(std::string programFolder, std::function<void()> endProgram,
         win32kit::FolderChooser chooseGameFolder = win32kit::AskForFolder);
 
-  const applier::PatchChoice& Choice() const { return events_.Choice(); }
-
  private:
   applier::Form1Events events_;
 };
