@@ -56,13 +56,19 @@ QWidget* Make(const formkit::Control& control, QWidget* parent) {
   return new QWidget(parent);
 }
 
+// A window drawn over an owner is a dialog, which the window manager draws as
+// one; a fixed-size window offers only its close button.
+Qt::WindowFlags WindowFlags(const formkit::Form& form, bool owned) {
+  const Qt::WindowFlags kind = owned ? Qt::Dialog : Qt::Window;
+  if (!form.fixedSize) return kind;
+  return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+
 }  // namespace
 
 FormWidget::FormWidget(const formkit::Form& form, std::function<void()> endProgram, GameFolderChooser chooseFolder,
                        QWidget* parent)
-    : QWidget(parent, form.fixedSize ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                     : Qt::Window),
+    : QWidget(parent, WindowFlags(form, parent != nullptr)),
       form_(form),
       endProgram_(std::move(endProgram)),
       chooseFolder_(std::move(chooseFolder)) {
