@@ -131,7 +131,7 @@ UndoResult WriteUndo(UndoRecordStore& store, GameRecords& game, const UndoRecord
   filekit::Status begun = sequence ? store.Begin(undo) : filekit::Status(sequence.error());
   if (!begun) {
     return Refused(Refusal("Cannot undo " + DescribeRun(target.run) +
-                           ": the undo's own undo record could not be written:\n" + begun.error().Describe()));
+                           ": the undo record for this undo could not be written:\n" + begun.error().Describe()));
   }
   const Carried carried = store.CarryOut(game, undo);
   if (!carried.status) {
