@@ -147,7 +147,11 @@ RunToUndo NewestRunToUndo(filekit::FileSystem& files, const std::string& gameFol
   if (!files.IsFolder(UndoFolderPath(gameFolder))) return {std::nullopt, NoUndoRecords()};
   auto history = ReadRunHistory(files, gameFolder);
   if (!history) return {std::nullopt, Refused(DamagedRecordMessage(history.error()))};
-  const Picked picked = PickRun(*history);
+  return RunToUndoIn(*history);
+}
+
+RunToUndo RunToUndoIn(const std::vector<RunHistoryEntry>& history) {
+  const Picked picked = PickRun(history);
   if (!picked.target) return {std::nullopt, picked.otherwise};
   return {*picked.target, std::nullopt};
 }

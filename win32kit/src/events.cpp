@@ -15,8 +15,8 @@ void Dispatch(HWND window, MSG& message) {
   if (window != nullptr && IsWindow(window)) {
     HACCEL accelerators = WindowAccelerators(window);
     if (accelerators != nullptr && TranslateAcceleratorW(window, accelerators, &message)) return;
+    if (IsDialogMessageW(window, &message)) return;
   }
-  if (window != nullptr && IsWindow(window) && IsDialogMessageW(window, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

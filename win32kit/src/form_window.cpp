@@ -103,10 +103,9 @@ void FormWindow::Show() {
 }
 
 std::optional<std::size_t> FormWindow::Index(std::string_view name) const {
-  for (std::size_t i = 0; i < form_.controls.size(); ++i) {
-    if (form_.controls[i].name == name) return i;
-  }
-  return std::nullopt;
+  const formkit::Control* control = formkit::Find(form_, name);
+  if (control == nullptr) return std::nullopt;
+  return static_cast<std::size_t>(control - form_.controls.data());
 }
 
 FormWindow::Held* FormWindow::Find(std::string_view name) {
@@ -162,7 +161,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       const int index = LOWORD(wParam) - kFirstId;
-      if (lParam != 0 && index >= 0 && static_cast<std::size_t>(index) < items_.size()) {
+      if (index >= 0 && static_cast<std::size_t>(index) < items_.size()) {
         OnCommand(static_cast<std::size_t>(index), HIWORD(wParam));
       }
       return 0;  // Enter and Escape (IDOK, IDCANCEL) press no button

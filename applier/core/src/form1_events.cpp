@@ -23,7 +23,7 @@ struct Form1Handlers {
 
   static Effects Form_Shown(Form1Events& form, Window& window) {
     Effects effects;
-    if (!form.folderShown_) {
+    if (form.choice_.Folder().empty()) {
       const std::optional<std::string> folder = AskForGameFolder(
           form.files_, form.askFirstFrom_, [&window](const std::string& from) { return window.ChooseFolder(from); },
           [&window](const gamedata::Message& message) { window.ShowMessage(message); });
@@ -76,7 +76,6 @@ struct Form1Handlers {
 
   static Effects ShowPatchFolder(Form1Events& form, const std::string& folder) {
     form.choice_.Load(folder);
-    form.folderShown_ = true;
     return {formkit::ShowFolder{"FileBox", folder}};
   }
 };

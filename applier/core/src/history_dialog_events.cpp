@@ -6,6 +6,7 @@
 #include "applier/game.h"
 #include "applier/history_dialog_rows.h"
 #include "undo_last_run.h"
+#include "undorecord/undo.h"
 
 namespace applier {
 
@@ -35,9 +36,10 @@ struct HistoryDialogHandlers {
     window.ClearRows("lstRuns");
     for (const std::string& row : HistoryDialogRows(history, LocalTime)) window.AddRow("lstRuns", row);
     window.ShowAddedRows("lstRuns");
-    const undorecord::RunToUndo next = game.NextUndo();
+    // Read once: the run to undo is picked from the history the list shows.
+    const undorecord::RunToUndo next = history ? undorecord::RunToUndoIn(*history) : undorecord::RunToUndo{};
     window.SetEnabled("cmdUndo", next.record.has_value());
-    if (!next.record || !history) return;
+    if (!next.record) return;
     for (std::size_t row = 0; row < history->size(); ++row) {
       const auto& record = (*history)[row].record;
       if (record && record->run.sequence == next.record->run.sequence) {

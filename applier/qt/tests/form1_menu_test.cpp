@@ -10,6 +10,7 @@
 #include "applier/menu_texts.h"
 #include "applierqt/form1.h"
 #include "appliertest/patch_fixture.h"
+#include "appliertest/run_history_fixture.h"
 #include "gamedata/game_files.h"
 #include "qtkit/game_folder_dialog.h"
 #include "qtkit/message_box.h"
@@ -32,12 +33,7 @@ class MenuWindow {
   }
 
   QAction* Item(const char* name) const { return form.findChild<QAction*>(name); }
-  Bytes Files() const {
-    Bytes all = testsupport::ReadBytes(gamedata::DataFilePath(Folder(), gamedata::kClubFile));
-    const Bytes staff = testsupport::ReadBytes(gamedata::DataFilePath(Folder(), gamedata::kStaffFile));
-    all.insert(all.end(), staff.begin(), staff.end());
-    return all;
-  }
+  Bytes Files() const { return appliertest::GameBytes(Folder()); }
   // Patch.rsp applied through the menu, with its file chosen in the list.
   void ApplyPatch() {
     auto* list = form.findChild<QListWidget*>("FileBox");

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "appliertest/patch_fixture.h"
+#include "appliertest/run_history_fixture.h"
 #include "applierwin32/form1.h"
 #include "gamedata/game_files.h"
 #include "win32kit/events.h"
@@ -67,12 +68,7 @@ class MenuWindow {
     }
     ADD_FAILURE() << "no menu item";
   }
-  Bytes Files() const {
-    Bytes all = testsupport::ReadBytes(ClubFile());
-    const Bytes staff = testsupport::ReadBytes(gamedata::DataFilePath(folder_, gamedata::kStaffFile));
-    all.insert(all.end(), staff.begin(), staff.end());
-    return all;
-  }
+  Bytes Files() const { return appliertest::GameBytes(folder_); }
   std::string ClubFile() const { return gamedata::DataFilePath(folder_, gamedata::kClubFile); }
   void ApplyPatch() {
     win32kit::PickRow(form.Item("FileBox"), 0);

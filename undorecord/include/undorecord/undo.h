@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "filekit/file_system.h"
 #include "gamedata/message.h"
+#include "undorecord/run_history.h"
 #include "undorecord/undo_record.h"
 
 namespace undorecord {
@@ -36,6 +38,8 @@ struct RunToUndo {
   std::optional<UndoResult> otherwise;
 };
 RunToUndo NewestRunToUndo(filekit::FileSystem& files, const std::string& gameFolder);
+// The same, picked from the runs ReadRunHistory read (newest first).
+RunToUndo RunToUndoIn(const std::vector<RunHistoryEntry>& history);
 
 // `notices` hears, when it happens, that an interrupted run was put back first.
 // With `expectedRun`, the run the user was asked about, the undo is refused

@@ -47,7 +47,6 @@ class Form1Events {
   PatchChoice choice_;
   std::string programFolder_;
   std::string askFirstFrom_;
-  bool folderShown_ = false;
   formkit::EventTable<Form1Events> table_;
 };
 
